@@ -1,0 +1,12 @@
+#pragma once
+
+/// The intermediate representation of state charts. This is the one header that a caller needs.
+
+#include <vq/ir/Classes.hpp>
+#include <vq/ir/meta/MetaPackageVq_ir.hpp>
+#include <vq/model/core/ModelObserver.hpp>
+#include <vq/model/meta/Invoker.hpp>
+#include <vq/model/meta/PropertySerializerRegistry.hpp>
+#include <vq/model/query/Query.hpp>
+#include <vq/model/values/EnumPropertySerializer.hpp>
+#include <vq/model/values/PrimitiveSet.hpp>

@@ -1,0 +1,30 @@
+#include <vq/model/collections/AbstractOwnedCollection.hpp>
+
+namespace rq::zero {
+namespace {
+
+internal::ModelGroup* groupToChange(AbstractOwnedCollection const* collection) {
+    if (!collection)
+        refuse<rq0::messages::NullHandle>();
+    ModelElement::Impl const* const owner = collection->getOwner();
+    if (!owner)
+        return nullptr;
+    owner->checkModifiable();
+    return &owner->model().group();
+}
+
+} // namespace
+
+AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const& collection)
+    : Operation(&collection) {}
+
+AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const* collection)
+    : m_scope(groupToChange(collection)), m_hasOwner(m_scope.isOpen()) {}
+
+void AbstractOwnedCollection::leaveOwner() noexcept {
+    if (!m_owner->model().isClosed())
+        m_owner->model().group().log().forget(*this);
+    m_owner->removeRef();
+}
+
+} // namespace rq::zero

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vq/model/collections/ElementSequenceBase.hpp>
+#include <vq/model/collections/PositionIterator.hpp>
+#include <vq/model/collections/TypedReferenceCollection.hpp>
+
+#include <algorithm>
+
+namespace rq::zero {
+
+/// An ordered list of elements of class `T`.
+///
+/// Adding an element sets its end of the association, which takes it out of the list that it was in, and
+/// removing it clears that end. Reading a position resolves a proxy there. A position outside the list raises
+/// `PositionOutOfRange`, and adding a container's ancestor `CircularContainment`; nothing changes then.
+template <class T>
+class ElementSequence final : public TypedReferenceCollection<T, ElementSequenceBase> {
+    using Base = TypedReferenceCollection<T, ElementSequenceBase>;
+
+public:
+    using const_iterator = internal::PositionIterator<ElementSequence, T>;
+    using iterator = const_iterator;
+
+    /// One position, to assign an element to.
+    class ElementReference {
+    public:
+        ElementReference(ElementSequence& sequence, std::size_t position) noexcept
+            : m_sequence(sequence), m_position(position) {}
+        ElementReference(ElementReference const&) = delete;
+
+        /// Raises for an element that tests false, and for one that a unique list holds elsewhere.
+        void operator=(T const& element) { m_sequence.assignAt(m_position, element); }
+
+        operator T() const { return m_sequence.at(m_position); }
+        T operator->() const { return *this; }
+
+    private:
+        ElementSequence& m_sequence;
+        std::size_t m_position;
+    };
+
+    explicit ElementSequence(internal::MemberOf const& member) noexcept : Base(member) {}
+
+    /// A sequence of the caller's own. With a `bloomFilter`, `contains` seldom searches for an absent
+    /// element.
+    ElementSequence(ModelElement::Impl* owner, bool isUnique, meta::Property const& property,
+                    meta::Property const& opposite,
+                    std::unique_ptr<SaturatedBloomFilter> bloomFilter = nullptr)
+        : Base(owner, isUnique, property, opposite, std::move(bloomFilter)) {}
+
+    const_iterator begin() const noexcept { return {*this, 0}; }
+    const_iterator end() const noexcept { return {*this, this->size()}; }
+
+    T at(std::size_t position) const { return internal::knownAs<T>(this->elementAt(position)); }
+    T operator[](std::size_t position) const { return at(position); }
+    T front() const { return at(0); }
+    T back() const { return at(this->size() - 1); }
+    ElementReference referenceAt(std::size_t position) noexcept { return {*this, position}; }
+
+    /// Asks the element where its end is single-valued, and so takes constant time. Never true of a proxy.
+    bool contains(T const& element) const { return this->hasMember(element); }
+
+    /// Appends, in amortised constant time. Ignores an element that tests false, and one that a unique list
+    /// holds.
+    void add(T const& element) { this->addMember(element); }
+
+    /// Answers where the element stands: before `place`, where a unique list had it, or at the end if it
+    /// tests false.
+    iterator insert(const_iterator place, T const& element) {
+        return {*this, this->insertAt(place.positionIn(*this), element)};
+    }
+
+    /// Takes out the first occurrence, if there is one. The element is not destroyed.
+    void remove(T const& element) { this->removeMember(element); }
+
+    iterator erase(const_iterator place) {
+        this->eraseAt(place.positionIn(*this));
+        return place;
+    }
+
+    void erase(const_iterator first, const_iterator last) {
+        this->eraseRange(first.positionIn(*this), last.positionIn(*this));
+    }
+
+    /// A stable sort, with one notice. Proxies are compared as they are, and `isLess` must not change the
+    /// list.
+    template <class Less>
+    void sort(Less isLess) {
+        std::vector<ModelElement> elements = this->getAllValuesAndProxies();
+        auto const order = [&](ModelElement const& left, ModelElement const& right) {
+            return isLess(internal::knownAs<T>(left), internal::knownAs<T>(right));
+        };
+        if (!std::is_sorted(elements.begin(), elements.end(), order))
+            std::stable_sort(elements.begin(), elements.end(), order);
+        this->reorder(std::move(elements));
+    }
+};
+
+} // namespace rq::zero

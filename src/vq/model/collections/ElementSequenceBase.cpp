@@ -1,0 +1,276 @@
+#include <vq/model/collections/ElementSequenceBase.hpp>
+#include <vq/model/collections/GenericSequence.hpp>
+
+#include <algorithm>
+
+namespace rq::zero {
+
+using namespace rq0::messages;
+using internal::Effect;
+
+// Membership
+
+bool ElementSequenceBase::hasMember(ModelElement const& element) const {
+    if (!element.isLive())
+        return false;
+    if (meta::Property const end = getOppositeProperty(); end && end->isSingleValued() && getOwner())
+        return element->followReference(end).get() == getOwner();
+    return (!m_bloomFilter || m_bloomFilter->contains(element->getUuid())) && stores(element);
+}
+
+std::size_t ElementSequenceBase::find(ModelElement const& element) const {
+    std::size_t position = 0;
+    while (position < size() && elementAt(position) != element)
+        ++position;
+    return position;
+}
+
+std::size_t ElementSequenceBase::findStored(ModelElement const& element) const noexcept {
+    return static_cast<std::size_t>(std::ranges::find(m_elements, element) - m_elements.begin());
+}
+
+std::vector<ModelElement> ElementSequenceBase::getAllValues() const {
+    std::vector<ModelElement> elements;
+    elements.reserve(size());
+    for (std::size_t position = 0; position < size(); ++position)
+        if (ModelElement const& element = elementAt(position); !element->isProxy())
+            elements.push_back(element);
+    return elements;
+}
+
+std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericInterface() {
+    return std::make_unique<GenericSequence>(*this);
+}
+
+// Changes with upkeep of the other end
+
+void ElementSequenceBase::addMember(ModelElement const& element) {
+    if (!element)
+        return;
+    checkCompatibleModel(element.get());
+    if (m_isUnique && hasMember(element))
+        return;
+    checkCircularContainment(element);
+    change([&] {
+        storeBefore(size(), element);
+        link(element);
+    });
+}
+
+std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement const& element) {
+    checkInsertPosition(position, size());
+    if (!element)
+        return size();
+    checkCompatibleModel(element.get());
+    if (std::size_t const held = m_isUnique ? findStored(element) : size(); held != size())
+        return held;
+    checkCircularContainment(element);
+    change([&] {
+        storeBefore(position, element);
+        link(element);
+    });
+    return position;
+}
+
+void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& element) {
+    if (elementAt(position) == element)
+        return;
+    if (!element)
+        refuse<CannotAddNonExistentObject>();
+    if (m_isUnique && hasMember(element))
+        refuse<CannotAddSecondObject>();
+    replaceAt(position, element);
+}
+
+void ElementSequenceBase::replaceAt(std::size_t position, ModelElement const& element) {
+    checkCompatibleModel(element.get());
+    checkCircularContainment(element);
+    change([&] {
+        ModelElement const old = elementAt(position);
+        link(element);
+        unlink(old);
+        storeAt(position, element);
+    });
+}
+
+void ElementSequenceBase::removeMember(ModelElement const& element) {
+    if (std::size_t const position = element ? find(element) : size(); position != size())
+        eraseAt(position);
+}
+
+void ElementSequenceBase::eraseAt(std::size_t position) {
+    checkPosition(position, size());
+    change([&] {
+        detachRange(position, position + 1);
+        dropAt(position);
+    });
+}
+
+void ElementSequenceBase::eraseRange(std::size_t first, std::size_t last) {
+    if (first > last || last > size())
+        refuse<InvalidRange>();
+    change([&] {
+        detachRange(first, last);
+        std::vector<ModelElement> rest;
+        rest.reserve(size() - (last - first));
+        for (std::size_t position = 0; position < size(); ++position)
+            if (position < first || position >= last)
+                rest.push_back(m_elements[position]);
+        storeAll(std::move(rest));
+    });
+}
+
+void ElementSequenceBase::detachRange(std::size_t first, std::size_t last) {
+    if (needsUpkeep())
+        for (std::size_t position = first; position < last; ++position)
+            unlink(ModelElement(elementAt(position)));
+}
+
+void ElementSequenceBase::reorder(std::vector<ModelElement> elements) {
+    change([&] { storeAll(std::move(elements)); });
+}
+
+void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
+    change([&] {
+        if (first == second)
+            return;
+        ModelElement const atFirst = m_elements[first];
+        storeAt(first, ModelElement(m_elements[second]));
+        storeAt(second, atFirst);
+    });
+}
+
+// Changes of the membership alone
+
+void ElementSequenceBase::basicAdd(ModelElement const& element) {
+    checkStorable(element);
+    change([&] { storeBefore(size(), element); });
+}
+
+void ElementSequenceBase::basicRemove(ModelElement const& element) {
+    if (std::size_t const position = findStored(element); position != size())
+        change([&] { dropAt(position); });
+}
+
+void ElementSequenceBase::basicClear() {
+    change([&] { dropMembers(); });
+}
+
+void ElementSequenceBase::basicCopyValues(ReferenceCollection const& other) {
+    auto const& source = sameKind<ElementSequenceBase>(other);
+    change([&] { storeAll(source.m_elements); });
+}
+
+void ElementSequenceBase::dropMembers() {
+    storeAll({});
+}
+
+// Proxies
+
+void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
+    checkPosition(position, size());
+    if (!m_elements[position]->isProxy())
+        return;
+    ModelElement const target = findTarget(m_elements[position], localOnly);
+    // An element has one end, so standing here twice it would be left behind when that end changes.
+    if (!target || (needsUpkeep() && stores(target)))
+        return;
+    Operation operation(*this);
+    if (claim(target))
+        storeAt(position, target, Effect::NONE);
+    operation.commit();
+}
+
+void ElementSequenceBase::resolveProxies(bool localOnly) {
+    for (std::size_t position = 0; position < size(); ++position)
+        resolveProxyAt(position, localOnly);
+}
+
+bool ElementSequenceBase::basicContainsProxyTo(ModelElement const& element) {
+    if (!getOwner() || !element)
+        return false;
+    auto const proxy = std::ranges::find_if(m_elements, [&](ModelElement const& stored) {
+        return stored->isProxy() && stored->getUuid() == element->getUuid() &&
+               findTarget(stored, false) == element;
+    });
+    if (proxy == m_elements.end())
+        return false;
+    storeAt(static_cast<std::size_t>(proxy - m_elements.begin()), element, Effect::NONE);
+    return true;
+}
+
+void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned long index) {
+    checkPosition(index, size());
+    if (!admits(element))
+        refuse<CannotAddNonExistentObject>();
+    if (!m_elements[index]->isProxy())
+        refuse<InvalidValue>();
+    checkCompatibleModel(element.get());
+    if (needsUpkeep() && stores(element))
+        refuse<CannotAddSecondObject>();
+    checkCircularContainment(element);
+
+    Operation operation(*this);
+    storeAt(index, element);
+    if (!getOppositeProperty() || !getOwner() ||
+        !getOwner()->_inverseContainsThis(element.get(), getOppositeProperty()))
+        link(element);
+    operation.commit();
+}
+
+void ElementSequenceBase::convertToProxy(ModelElement const& element, ModelElement const& proxy) {
+    if (std::size_t const position = findStored(element); position != size())
+        storeAt(position, proxy, Effect::NONE);
+}
+
+// The edits
+
+/// Keeps the bloom filter in step with an edit, whichever way it is toggled.
+template <class E>
+struct ElementSequenceBase::KeepingFilter {
+    ElementSequenceBase* sequence;
+    std::size_t first;
+    std::size_t untouchedAtEnd;
+    E edit;
+
+    void toggle() noexcept {
+        forEachTouched(&SaturatedBloomFilter::remove);
+        edit.toggle();
+        forEachTouched(&SaturatedBloomFilter::add);
+    }
+
+    void forEachTouched(void (SaturatedBloomFilter::*update)(boost::uuids::uuid const&)) const noexcept {
+        for (std::size_t position = first; position + untouchedAtEnd < sequence->size(); ++position)
+            (*sequence->m_bloomFilter.*update)(sequence->m_elements[position].core()->getUuid());
+    }
+};
+
+template <class E>
+void ElementSequenceBase::edit(std::size_t first, std::size_t last, E edit, Effect effect) {
+    if (m_bloomFilter)
+        apply(KeepingFilter<E>{this, first, size() - last, std::move(edit)}, effect);
+    else
+        apply(std::move(edit), effect);
+}
+
+void ElementSequenceBase::storeBefore(std::size_t position, ModelElement const& element) {
+    edit(position, position, internal::VectorItem<ModelElement>::insertion(m_elements, position, element));
+}
+
+void ElementSequenceBase::storeAt(std::size_t position, ModelElement const& element, Effect effect) {
+    checkPosition(position, size());
+    edit(position, position + 1, internal::ItemExchange<ModelElement>{&m_elements, position, element},
+         effect);
+}
+
+void ElementSequenceBase::dropAt(std::size_t position) {
+    checkPosition(position, size());
+    edit(position, position + 1, internal::VectorItem<ModelElement>::removal(m_elements, position));
+}
+
+void ElementSequenceBase::storeAll(std::vector<ModelElement> elements) {
+    if (elements != m_elements)
+        edit(0, size(), internal::Exchange<std::vector<ModelElement>>{&m_elements, std::move(elements)});
+}
+
+} // namespace rq::zero

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <vq/model/collections/EntryIterator.hpp>
+#include <vq/model/collections/ReferenceCollectionWithProxies.hpp>
+
+#include <functional>
+#include <utility>
+
+namespace rq::zero {
+
+/// Stores elements of class `V` in the ordered map `Entries`, each under the key that the element itself
+/// gives. A key may change only while its element is out of the map.
+///
+/// A destroyed element stays filed, and tests false, until it is erased or another element needs its key.
+template <class K, class V, class Entries>
+class ReferenceAssociativeContainer
+    : public TypedReferenceCollectionWithProxies<V, ReferenceCollectionWithProxies> {
+    using Base = TypedReferenceCollectionWithProxies<V, ReferenceCollectionWithProxies>;
+
+public:
+    using KeyFunction = std::function<K(typename V::Impl*)>;
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = typename Entries::value_type;
+    using const_iterator = internal::EntryIterator<Entries, value_type const&>;
+    using iterator = const_iterator;
+
+    std::size_t size() const noexcept { return m_container.size(); }
+    bool empty() const final { return m_container.empty(); }
+
+    /// In ascending order of the keys.
+    const_iterator begin() const noexcept { return {m_container, m_container.begin()}; }
+    const_iterator end() const noexcept { return {m_container, m_container.end()}; }
+
+    const_iterator find(K const& key) const {
+        // Keys are mostly handed out in ascending order, and then a new one needs no search.
+        if (empty() || m_container.rbegin()->first < key)
+            return end();
+        return {m_container, m_container.find(key)};
+    }
+
+    std::pair<const_iterator, const_iterator> equal_range(K const& key) const {
+        auto const [first, last] = m_container.equal_range(key);
+        return {{m_container, first}, {m_container, last}};
+    }
+
+    std::size_t count(K const& key) const { return m_container.count(key); }
+
+    /// Null if nothing is filed under `key`. Never inserts.
+    V operator[](K const& key) const {
+        const_iterator const entry = find(key);
+        return entry == end() ? V() : entry->second;
+    }
+
+    /// The entry that holds this very element, or the end.
+    const_iterator findElement(V const& element) const {
+        const_iterator const entry = element.isNull() ? end() : find(keyOf(element));
+        return entry != end() && entry->second == element ? entry : end();
+    }
+
+    std::vector<ModelElement> getAllValues() const final {
+        std::vector<ModelElement> elements;
+        elements.reserve(size());
+        for (auto const& [key, element] : m_container)
+            elements.push_back(element);
+        return elements;
+    }
+
+    bool stores(ModelElement const& element) const final { return findElement(cast<V>(element)) != end(); }
+
+protected:
+    template <class... BaseArguments>
+    explicit ReferenceAssociativeContainer(KeyFunction keyFunction, BaseArguments const&... arguments)
+        : Base(arguments...), m_keyFunction(std::move(keyFunction)) {}
+
+    Entries const& entries() const noexcept { return m_container; }
+
+    template <class Handle>
+    K keyOf(Handle const& element) const {
+        return m_keyFunction(static_cast<typename V::Impl*>(element.core()));
+    }
+
+    bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }
+
+    /// Whatever is filed under the element's key makes way.
+    void store(ModelElement const& element, internal::Effect effect) final {
+        K const key = keyOf(element);
+        if (find(key) != end())
+            this->apply(Entry::removal(m_container, key), effect);
+        this->apply(Entry::insertion(m_container, key, internal::knownAs<V>(element)), effect);
+    }
+
+private:
+    using Entry = internal::NodeEntry<Entries>;
+
+    std::size_t countMembers() const final { return size(); }
+
+    void drop(ModelElement const& element) final {
+        if (stores(element))
+            this->apply(Entry::removal(m_container, keyOf(element)));
+    }
+
+    void dropMembers() final {
+        if (!empty())
+            this->apply(internal::Exchange<Entries>{&m_container, {}});
+    }
+
+    void checkSameKind(ReferenceCollection const& other) const final { asMap(other); }
+
+    void copyMembers(ReferenceCollection const& other) final {
+        this->apply(internal::Exchange<Entries>{&m_container, asMap(other).m_container});
+    }
+
+    void releaseMembers() noexcept final { m_container.clear(); }
+
+    auto const& asMap(ReferenceCollection const& other) const {
+        return this->template sameKind<ReferenceAssociativeContainer>(other);
+    }
+
+    Entries m_container;
+    KeyFunction m_keyFunction;
+};
+
+} // namespace rq::zero

@@ -1,0 +1,86 @@
+#include <vq/model/core/ChangeLog.hpp>
+
+namespace rq::zero::internal {
+namespace {
+
+bool makesStep(Change const& change) {
+    return change.isKept && change.effect != Effect::NONE;
+}
+
+bool isUnkeptValue(Change const& change) {
+    return !change.isKept && change.effect == Effect::VALUE;
+}
+
+bool isUnkeptStructure(Change const& change) {
+    return !change.isKept && change.effect == Effect::STRUCTURE;
+}
+
+} // namespace
+
+void ChangeLog::setUndoLimit(std::size_t limit) noexcept {
+    m_history.setLimit(limit);
+    if (!isInScope())
+        settle();
+}
+
+bool ChangeLog::undo() {
+    return travel(m_history.canUndo(), &History::undo);
+}
+
+bool ChangeLog::redo() {
+    return travel(m_history.canRedo(), &History::redo);
+}
+
+void ChangeLog::clear() noexcept {
+    m_pool.destroy(m_pending);
+    m_history.clear();
+    m_pool.shrink();
+}
+
+void ChangeLog::forget(AbstractOwnedCollection const& collection) noexcept {
+    m_pending.forget(collection);
+    m_history.forget(collection);
+}
+
+void ChangeLog::settle() noexcept {
+    m_hasUnkept = false;
+    if (m_history.getLimit() == 0) {
+        m_pool.destroy(m_pending);
+        m_pool.shrink();
+    }
+}
+
+void ChangeLog::rollBackTo(Change const* top) noexcept {
+    while (m_pending.top() != top) {
+        Change& change = m_pending.pop();
+        change.toggle();
+        m_pool.destroy(change);
+    }
+}
+
+void ChangeLog::handToHistory(Mark const& mark) {
+    if (m_hasUnkept && m_pending.anyOf(isUnkeptStructure, mark.top)) {
+        m_history.dropStepsThatNeedStructure();
+        m_pool.destroy(m_pending);
+        return;
+    }
+    ChangeStack* const step = m_pending.anyOf(makesStep, mark.top) ? &m_history.addStep() : nullptr;
+    if (m_hasUnkept) {
+        ChangeStack unkept = m_pending.extractIf(isUnkeptValue);
+        m_pool.destroy(unkept);
+    }
+    if (step)
+        *step = std::exchange(m_pending, {});
+}
+
+bool ChangeLog::travel(bool isPossible, void (History::*step)()) {
+    if (isInScope() || isInNotice())
+        refuse<rq0::messages::HistoryInsideTransaction>();
+    if (isPossible) {
+        rollBackTo(nullptr);
+        (m_history.*step)();
+    }
+    return isPossible;
+}
+
+} // namespace rq::zero::internal

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vq/model/core/Change.hpp>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace rq::zero::internal {
+
+/// Makes and deletes changes. Every edit is logged, history or not, so the usual one must not cost a call
+/// to the heap.
+class ChangePool {
+public:
+    template <Edit E>
+    Change& create(E edit) {
+        using Record = ChangeOf<E>;
+        if constexpr (sizeof(Record) <= sizeof(Slot)) {
+            Change* const change = new (takeSlot()) Record(std::move(edit));
+            change->isPooled = true;
+            return *change;
+        } else {
+            return *new Record(std::move(edit));
+        }
+    }
+
+    void destroy(Change& change) noexcept {
+        if (change.isPooled) {
+            change.~Change();
+            m_free = new (&change) FreeSlot{m_free};
+        } else {
+            delete &change;
+        }
+    }
+
+    void destroy(ChangeStack& changes) noexcept {
+        while (!changes.empty())
+            destroy(changes.pop());
+    }
+
+    /// Gives back the memory that a large transaction needed. No change may be alive.
+    void shrink() noexcept {
+        if (m_blocks.size() > 1) {
+            m_blocks.clear();
+            m_free = nullptr;
+            m_untouched = 0;
+        }
+    }
+
+private:
+    struct alignas(Change) Slot {
+        std::byte bytes[64];
+    };
+
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+
+    using Block = std::array<Slot, 256>;
+
+    void* takeSlot() {
+        if (m_free)
+            return std::exchange(m_free, m_free->next);
+        if (m_untouched == 0) {
+            m_blocks.push_back(std::make_unique_for_overwrite<Block>());
+            m_untouched = m_blocks.back()->size();
+        }
+        return &*(m_blocks.back()->end() - m_untouched--);
+    }
+
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    FreeSlot* m_free = nullptr;
+    std::size_t m_untouched = 0; ///< How many slots at the end of the last block were never used.
+};
+
+} // namespace rq::zero::internal

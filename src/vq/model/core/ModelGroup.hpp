@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vq/model/core/ChangeLog.hpp>
+#include <vq/model/core/Model.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rq::zero::internal {
+
+class ChangeScope;
+
+/// Models that may refer to each other, and therefore share their transactions and history.
+/// Most groups have one member.
+class ModelGroup : public std::enable_shared_from_this<ModelGroup> {
+public:
+    ChangeLog& log() noexcept { return m_log; }
+
+    /// Raises `DuplicateModelName`.
+    void add(Model::Impl& model);
+
+    /// Null if no member has that name.
+    Model::Impl* find(std::u16string const& name) const noexcept;
+
+    /// Closes the members that have lost their last handle. An open scope may still have to roll back
+    /// changes to them, so then this is put off until it ends.
+    void closeAbandonedModels() noexcept;
+
+private:
+    friend class ChangeScope;
+
+    ChangeLog m_log;
+    std::vector<Model::Impl*> m_models;
+    ChangeScope* m_innermostScope = nullptr;
+    bool m_hasAbandonedModels = false;
+    bool m_isClosingModels = false;
+};
+
+} // namespace rq::zero::internal
