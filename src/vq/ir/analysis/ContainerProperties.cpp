@@ -1,8 +1,8 @@
-// The derived properties of charts, containers and states.
+// The derived properties of containers and states.
 
-#include <vq/ir/Classes.hpp>
-
-#include <algorithm>
+#include <vq/ir/analysis/Contents.hpp>
+#include <vq/ir/analysis/HierarchyQueries.hpp>
+#include <vq/model/core/Visitor.hpp>
 
 namespace VQ::ir {
 
@@ -12,85 +12,67 @@ namespace {
 
 template <class P>
 P firstUnlabelled(rq::zero::ElementSequence<P> const& ports) {
-    for (P port : ports)
+    for (P const& port : ports)
         if (port->getLabel().empty())
             return port;
     return {};
 }
 
-void collectStatesIn(Container::Impl const& container, std::vector<State>& states) {
-    for (Container const& child : container.getContainers()) {
-        if (State state = cast<State>(child))
-            states.push_back(std::move(state));
-        else if (cast<Box>(child).isLive())
-            collectStatesIn(*child.get(), states);
+/// Gathers the states in a container and in its boxes. Functions have no handler, and so are left out.
+class ChildVisitor final : public rq::zero::Visitor<void, std::vector<State>&> {
+public:
+    static void collect(Container const& container, std::vector<State>& states) {
+        static ChildVisitor const visitor;
+        for (Container const& child : detail::childrenOf(container))
+            visitor.visit(child, states);
     }
-}
+
+private:
+    ChildVisitor() {
+        registerHandler<Box>(visitBox);
+        registerHandler<State>(visitState);
+    }
+
+    static void visitBox(Box const& box, std::vector<State>& states) { collect(box, states); }
+    static void visitState(State const& state, std::vector<State>& states) { states.push_back(state); }
+};
 
 } // namespace
-
-std::u16string Chart::Impl::getName() const {
-    State const top = getTopVirtualState();
-    return top ? top->getName() : u"";
-}
-
-void Chart::Impl::setName(std::u16string const& value) {
-    checkModifiable();
-    State const top = getTopVirtualState();
-    if (!top)
-        rq::zero::refuse<rq0::messages::ChartWithoutTopState>();
-    top->setName(value);
-}
-
-ActionLanguage Chart::Impl::getActionLanguage() const {
-    State const top = getTopVirtualState();
-    return top ? top->getActionLanguage() : ActionLanguage::C;
-}
-
-LookupTable const* Chart::Impl::getLookupTable() const {
-    return getLookupTableCache().get();
-}
-
-void Chart::Impl::aboutToDestroy() {
-    setLookupTableCache(nullptr);
-}
 
 bool Container::Impl::getIsTop() const {
     return !hasParent();
 }
 
 bool Container::Impl::getHasChildState() const {
-    return std::any_of(getContainers().begin(), getContainers().end(), [](Container const& child) {
-        return cast<State>(child) || (cast<Box>(child).isLive() && child->getHasChildState());
-    });
+    return hasAtleastOneSubstate(This());
 }
 
 ContainerInPort Container::Impl::getDefaultInPort() const {
-    return firstUnlabelled(getInPorts());
+    return firstUnlabelled(m_inPorts);
 }
 
 ContainerOutPort Container::Impl::getDefaultOutPort() const {
-    return firstUnlabelled(getOutPorts());
+    return firstUnlabelled(m_outPorts);
 }
 
 ContainerExitPort Container::Impl::getDefaultExitPort() const {
-    return firstUnlabelled(getExitPorts());
+    return firstUnlabelled(m_exitPorts);
 }
 
 ContainerEntryPort Container::Impl::getDefaultEntryPort() const {
-    return firstUnlabelled(getEntryPorts());
+    return firstUnlabelled(m_entryPorts);
 }
 
 State State::Impl::getParentState() const {
-    Container ancestor = getParent();
-    while (ancestor && !cast<State>(ancestor))
-        ancestor = ancestor->getParent();
-    return cast<State>(ancestor);
+    for (Container ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+        if (State state = cast<State>(ancestor))
+            return state;
+    return {};
 }
 
 std::vector<State> State::Impl::getChildStates() const {
     std::vector<State> states;
-    collectStatesIn(*this, states);
+    ChildVisitor::collect(This(), states);
     return states;
 }
 

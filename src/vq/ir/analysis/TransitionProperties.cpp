@@ -1,24 +1,14 @@
 // Where transitions start and end, asked of a transition or of what it connects.
 
-#include <vq/ir/Classes.hpp>
+#include <vq/ir/analysis/Contents.hpp>
 
 namespace VQ::ir {
 
+using detail::endingAt;
+using detail::startingAt;
 using rq::zero::cast;
 
 namespace {
-
-std::vector<Transition> startingAt(OutPort const& port) {
-    if (!port)
-        return {};
-    return {port->getOutTransitions().begin(), port->getOutTransitions().end()};
-}
-
-std::vector<Transition> endingAt(InPort const& port) {
-    if (!port)
-        return {};
-    return {port->getInTransitions().begin(), port->getInTransitions().end()};
-}
 
 Container containerOf(Port const& port) {
     return port ? port->getParentContainer() : Container();
