@@ -11,9 +11,12 @@
 #include <vq/ir/meta/MetaPackageVq_ir.hpp>
 #include <vq/ir/xform/EliminateBoxes.hpp>
 #include <vq/ir/xform/SortContainers.hpp>
+#include <vq/log/ChartToJSON.hpp>
 #include <vq/log/Logger.hpp>
 #include <vq/model/core/ModelObserver.hpp>
 #include <vq/model/core/Visitor.hpp>
+#include <vq/model/io/JSONParser.hpp>
+#include <vq/model/io/JSONSerializer.hpp>
 #include <vq/model/meta/Invoker.hpp>
 #include <vq/model/meta/PropertySerializerRegistry.hpp>
 #include <vq/model/query/Query.hpp>

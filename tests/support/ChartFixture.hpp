@@ -103,7 +103,7 @@ namespace rq::zero {
 
 template <class T>
 std::ostream& operator<<(std::ostream& out, ElementHandle<T> const& element) {
-    return out << vq_test::describe(element);
+    return out << vq_test::describe(internal::knownAs<ModelElement>(element));
 }
 
 } // namespace rq::zero

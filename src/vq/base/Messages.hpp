@@ -123,6 +123,58 @@ using InnerTransactionOpen = CatalogMessage<"InnerTransactionOpen",
 using HistoryInsideTransaction = CatalogMessage<"HistoryInsideTransaction",
     "Undo and redo are not possible while a transaction is open.">;
 
+// Storing and loading
+
+using CannotSerializeElement = CatalogMessage<"CannotSerializeElement",
+    "Only a live element can be written, not a null handle, a destroyed element or a proxy.">;
+
+using NestedTooDeeply = CatalogMessage<"NestedTooDeeply",
+    "The nesting is deeper than the limit of {0} elements.">;
+
+using EndsDisagree = CatalogMessage<"EndsDisagree",
+    "{0} refers to an element whose {1} does not refer back.">;
+
+using InvalidJSON = CatalogMessage<"InvalidJSON",
+    "The text is refused at line {0}, column {1}. {2}">;
+
+// The reasons that `InvalidJSON` gives, besides those above
+
+using MalformedJSON = CatalogMessage<"MalformedJSON",
+    "It is not well-formed JSON: {0}.">;
+
+using UnknownFormatVersion = CatalogMessage<"UnknownFormatVersion",
+    "Its format has the version {0}, and only version {1} can be read.">;
+
+using UnexpectedJSONValue = CatalogMessage<"UnexpectedJSONValue",
+    "Expected {0}.">;
+
+using MissingJSONKey = CatalogMessage<"MissingJSONKey",
+    "The object lacks the key '{0}'.">;
+
+using UnknownJSONKey = CatalogMessage<"UnknownJSONKey",
+    "The key '{0}' has no meaning here.">;
+
+using RepeatedJSONKey = CatalogMessage<"RepeatedJSONKey",
+    "The object has the key '{0}' twice.">;
+
+using NoSuchClass = CatalogMessage<"NoSuchClass",
+    "No registered metamodel has a class named '{0}'.">;
+
+using NoSuchStoredProperty = CatalogMessage<"NoSuchStoredProperty",
+    "'{0}' is not a property that a text can give to {1}.">;
+
+using NoSuchLiteral = CatalogMessage<"NoSuchLiteral",
+    "'{0}' is not a literal of {1}.">;
+
+using WrongClassForProperty = CatalogMessage<"WrongClassForProperty",
+    "An element of {0} does not belong in {1}.">;
+
+using DanglingReference = CatalogMessage<"DanglingReference",
+    "No element of the text has the UUID {0}.">;
+
+using RepeatedMember = CatalogMessage<"RepeatedMember",
+    "{0} is given one element twice.">;
+
 // clang-format on
 
 } // namespace rq0::messages

@@ -3,6 +3,9 @@
 #include <vq/model/core/Edits.hpp>
 #include <vq/model/properties/PropertyAccess.hpp>
 
+#include <cmath>
+#include <tuple>
+
 /// An attribute is a plain value in a field of its element.
 namespace rq::zero::internal {
 
@@ -18,6 +21,17 @@ void setAttribute(ModelElement::Impl& owner, unsigned long index, T& field, T co
     transaction.commit();
 }
 
+/// Stricter than comparing with `T()`, which -0.0 equals.
+template <class T>
+bool isZero(T const& value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return value == 0 && !std::signbit(value);
+    else if constexpr (requires { T::fields(); })
+        return std::apply([&](auto... field) { return (isZero(value.*field) && ...); }, T::fields());
+    else
+        return value == T();
+}
+
 template <class T>
 class AttributeAccess final : public PropertyAccess {
 public:
@@ -30,6 +44,8 @@ public:
     Value get(Element const& element, Tag const&) const override {
         return Value::createPrimitiveValue<T>(property(), m_field(element));
     }
+
+    bool holdsNothing(Element const& element) const override { return isZero(m_field(element)); }
 
     void set(Element& element, Value const& value, Tag const& tag) const override {
         if (m_setter)

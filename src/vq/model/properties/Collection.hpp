@@ -51,6 +51,7 @@ public:
                            CopyFactory createCopy)
         : CollectionAccess(property, collection), m_createCopy(createCopy) {}
 
+    bool holdsNothing(Element const& element) const override { return !has(element); }
     void set(Element& element, Value const& value, Tag const& tag) const final;
 
     void save(Element const& element, Storage& storage) const final;
@@ -58,7 +59,6 @@ public:
     bool equalsSaved(Element const& element, Storage const& storage) const final;
 
 protected:
-    virtual bool holdsNothing(Element const& element) const { return !has(element); }
     virtual bool isKnownToEqual(Element const&, AbstractOwnedCollection& /*copy*/) const { return false; }
 
     std::unique_ptr<AbstractOwnedCollection> createCopy() const { return m_createCopy(property()); }

@@ -25,6 +25,10 @@ public:
     virtual Value get(Element const& element, Tag const& tag) const = 0;
     virtual bool has(Element const&) const { return true; }
 
+    /// Whether the property is known to be as it starts out in memory: zero, null, or without a member or a
+    /// proxy. Far cheaper than `get`.
+    virtual bool holdsNothing(Element const&) const { return false; }
+
     /// Unless overridden, raises `CannotSetReadOnlyProperty`.
     virtual void set(Element& element, Value const& value, Tag const& tag) const;
 

@@ -34,6 +34,7 @@ public:
 
     Value get(Element const& element, Tag const& tag) const override;
     bool has(Element const& element) const override { return static_cast<bool>(m_field(element)); }
+    bool holdsNothing(Element const& element) const override { return m_field(element).isNull(); }
     void set(Element& element, Value const& value, Tag const& tag) const override;
 
     ModelElement follow(Element const& element) const override;

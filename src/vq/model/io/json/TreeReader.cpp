@@ -1,0 +1,181 @@
+#include <vq/model/core/Builder.hpp>
+#include <vq/model/io/json/Format.hpp>
+#include <vq/model/io/json/TreeReader.hpp>
+#include <vq/model/io/json/ValueReader.hpp>
+#include <vq/model/meta/MetaRegistry.hpp>
+
+namespace rq::zero::io::json {
+
+using namespace rq0::messages;
+using Kind = Node::Kind;
+
+namespace {
+
+/// Whether `object` describes an element rather than a proxy.
+bool isElement(Node const& object) {
+    return !object.is(Kind::OBJECT) || object.find(keys::metaClass) || !object.find(keys::proxy);
+}
+
+void giveAttribute(ModelElement::Builder& builder, PropertyPlan const& plan, Node const& node) {
+    if (!plan.isCollection) {
+        builder.setOrAdd(plan.property, readValue(plan, node));
+        return;
+    }
+    for (Node const& item : expect(node, Kind::ARRAY, "an array"))
+        builder.setOrAdd(plan.property, readValue(plan, item));
+}
+
+void checkFits(Element const& target, meta::Property const& property, Node const& node) {
+    if (!target.isInstanceOf(property->getType()))
+        refuseAt<WrongClassForProperty>(node, target.getMetaClass()->getQualifiedName(),
+                                        property->getQualifiedName());
+}
+
+void put(Element& owner, PropertyPlan const& plan, ModelElement const& target, Node const& node) {
+    checkFits(*target.get(), plan.property, node);
+    blaming(node, [&] {
+        if (plan.isCollection)
+            plan.collectionOf(owner).genericAdd(target);
+        else
+            owner.setPropertyValue(plan.property, Value::createElementValue(plan.property, target));
+    });
+}
+
+} // namespace
+
+TreeReader::TreeReader(Model model, std::size_t expectedCount) : m_model(std::move(model)) {
+    m_entries.reserve(expectedCount);
+}
+
+template <class ReadTarget>
+void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
+    Element& owner = *relation.owner.element;
+    PropertyPlan const& plan = *relation.plan;
+    if (!plan.isCollection) {
+        put(owner, plan, readTarget(*relation.value), *relation.value);
+        return;
+    }
+    std::size_t count = 0;
+    for (Node const& item : expect(*relation.value, Kind::ARRAY, "an array")) {
+        put(owner, plan, readTarget(item), item);
+        ++count;
+    }
+    // A collection quietly declines what it has already.
+    if (count > 1 && plan.collectionOf(owner).getAllValuesAndProxies().size() != count)
+        refuseAt<RepeatedMember>(*relation.value, plan.property->getQualifiedName());
+}
+
+ModelElement TreeReader::read(Node const& root) {
+    ModelElement element = readElement(root, 1);
+    // Lists go first. Linking their members from the other end would put them in another order.
+    for (auto const* relations : {&m_referenceLists, &m_singleReferences})
+        for (Relation const& relation : *relations)
+            link(relation);
+    return element;
+}
+
+// The tree
+
+ModelElement TreeReader::readElement(Node const& object, std::size_t depth) {
+    if (depth > maxNesting)
+        refuseAt<NestedTooDeeply>(object, maxNesting);
+    std::size_t const first = m_relations.size();
+    ModelElement element = create(object);
+    for (std::size_t position = first; position < m_relations.size(); ++position) {
+        Relation relation = m_relations[position];
+        relation.owner.element = element.get();
+        if (relation.plan->form == Form::REFERENCE)
+            (relation.plan->isCollection ? m_referenceLists : m_singleReferences).push_back(relation);
+        else
+            fill(relation, [&](Node const& node) {
+                return isElement(node) ? readElement(node, depth + 1) : readProxy(node);
+            });
+    }
+    m_relations.resize(first);
+    return element;
+}
+
+ModelElement TreeReader::create(Node const& object) {
+    Node const& className = require(expect(object, Kind::OBJECT, "an element"), keys::metaClass);
+    Node const& uuidNode = require(object, keys::uuid);
+    ClassPlan const& plan = readClass(className);
+    boost::uuids::uuid const uuid = readUuid(uuidNode);
+    if (uuid.is_nil())
+        refuseAt<UnexpectedJSONValue>(uuidNode, "a UUID that is not nil");
+
+    auto const builder = meta::MetaRegistry::getInstance()->createBuilder(plan.metaClass, m_model);
+    KeyMatcher properties(plan.properties, plan.metaClass);
+    for (Node const& key : object) {
+        Node const& value = key.value();
+        if (&value == &className || &value == &uuidNode)
+            continue;
+        if (key.text() == keys::metaClass || key.text() == keys::uuid)
+            refuseAt<RepeatedJSONKey>(key, std::string(key.text()));
+        if (PropertyPlan const& property = properties.match(key); property.holdsElements())
+            m_relations.push_back({{nullptr, &object}, &property, &value});
+        else
+            giveAttribute(*builder, property, value);
+    }
+    ModelElement element = blaming(uuidNode, [&] { return builder->create(uuid); });
+    m_entries.emplace(uuid, Entry{element.get(), &object});
+    return element;
+}
+
+ModelElement TreeReader::readProxy(Node const& object) {
+    checkKeys(object, {keys::proxy, keys::uuid, keys::model});
+    meta::Class const& metaClass = readClass(require(object, keys::proxy)).metaClass;
+    ProxyId id(metaClass->getQualifiedName(), readUuid(require(object, keys::uuid)));
+    if (Node const* const modelName = object.find(keys::model))
+        id.modelName = readText(*modelName);
+    return blaming(object, [&] { return m_model->createProxy(id); });
+}
+
+ClassPlan const& TreeReader::readClass(Node const& node) {
+    ClassPlan const*& plan = m_classes[expect(node, Kind::STRING, "the name of a class").text()];
+    if (!plan) {
+        std::u16string const name = readText(node);
+        meta::Class const metaClass = meta::MetaRegistry::getInstance()->getClass(name);
+        if (!metaClass)
+            refuseAt<NoSuchClass>(node, name);
+        if (metaClass->getIsAbstract())
+            refuseAt<NoSuchBuilder>(node, name);
+        plan = &m_plans.of(metaClass);
+    }
+    return *plan;
+}
+
+// The references
+
+void TreeReader::link(Relation const& relation) {
+    fill(relation, [&](Node const& node) {
+        return node.is(Kind::OBJECT) ? readProxy(node) : readReference(relation, node);
+    });
+}
+
+ModelElement TreeReader::readReference(Relation const& relation, Node const& node) {
+    auto const entry = m_entries.find(readUuid(node));
+    if (entry == m_entries.end())
+        refuseAt<DanglingReference>(node, std::string(node.text()));
+    checkOtherEnd(relation, entry->second, node);
+    return ModelElement(entry->second.element);
+}
+
+void TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, Node const& node) {
+    meta::Property const& end = relation.plan->property;
+    if (!end->getOpposite())
+        return;
+    checkFits(*target.element, end, node);
+
+    bool agrees = false;
+    if (end->getOpposite()->isSingleValued()) {
+        Node const* const back = target.object->find(relation.plan->oppositeName);
+        agrees = back && !back->is(Kind::OBJECT) && readUuid(*back) == relation.owner.element->getUuid();
+    } else {
+        // The target's list has been linked, so if that names the owner, this end is set already.
+        agrees = relation.plan->storedIn(*relation.owner.element).get() == target.element;
+    }
+    if (!agrees)
+        refuseAt<EndsDisagree>(node, end->getQualifiedName(), end->getOpposite()->getQualifiedName());
+}
+
+} // namespace rq::zero::io::json
