@@ -92,7 +92,9 @@ void MetaRegistry::publish(Package const& root, std::vector<std::unique_ptr<Meta
     auto index = std::make_unique<Index>();
     if (m_ownedIndex)
         index->roots = m_ownedIndex->roots;
-    std::erase_if(index->roots, [&](Package const& other) { return other->getUuid() == root->getUuid(); });
+    if (!root->getUuid().is_nil())
+        std::erase_if(index->roots,
+                      [&](Package const& other) { return other->getUuid() == root->getUuid(); });
     index->roots.push_back(root);
     for (Package const& package : index->roots)
         index->addTypesOf(package);

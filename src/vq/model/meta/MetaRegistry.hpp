@@ -50,7 +50,7 @@ private:
     ~MetaRegistry();
 
     /// Freezes `objects`, takes them over and makes the types below `root` known. An earlier root package
-    /// with the same UUID is no longer found.
+    /// with the same UUID, if it has one, is no longer found.
     void publish(Package const& root, std::vector<std::unique_ptr<MetaObject>>& objects);
 
     std::mutex m_mutex;                  ///< Held by whoever publishes.

@@ -3,6 +3,8 @@
 #include <vq/model/meta/Enum.hpp>
 #include <vq/model/values/PropertySerializer.hpp>
 
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+
 #include <string>
 
 namespace rq::zero::meta {
