@@ -1,6 +1,9 @@
 #include <vq/model/io/json/Document.hpp>
 #include <vq/model/io/json/Format.hpp>
 
+// Boost.JSON is compiled here. This makes its one global object a local static, so that loading the library
+// registers no destructor.
+#define BOOST_JSON_WEAK_CONSTINIT
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/src.hpp>
 

@@ -1,3 +1,4 @@
+#include <vq/model/collections/ElementSequenceBase.hpp>
 #include <vq/model/core/Builder.hpp>
 #include <vq/model/io/json/Format.hpp>
 #include <vq/model/io/json/TreeReader.hpp>
@@ -41,6 +42,14 @@ void put(Element& owner, PropertyPlan const& plan, ModelElement const& target, N
     });
 }
 
+bool holdsAsManyAs(ReferenceCollection const& collection, std::size_t count) {
+    if (collection.getCollectionProperty()->getIsOrdered())
+        return static_cast<ElementSequenceBase const&>(collection).size() == count;
+    // The size of a map leaves out its proxies, which only a copy of the whole tells of.
+    return collection.getGenericInterface()->genericSize() == count ||
+           collection.getAllValuesAndProxies().size() == count;
+}
+
 } // namespace
 
 TreeReader::TreeReader(Model model, std::size_t expectedCount) : m_model(std::move(model)) {
@@ -49,7 +58,7 @@ TreeReader::TreeReader(Model model, std::size_t expectedCount) : m_model(std::mo
 
 template <class ReadTarget>
 void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
-    Element& owner = *relation.owner.element;
+    Element& owner = *relation.owner;
     PropertyPlan const& plan = *relation.plan;
     if (!plan.isCollection) {
         put(owner, plan, readTarget(*relation.value), *relation.value);
@@ -61,7 +70,7 @@ void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
         ++count;
     }
     // A collection quietly declines what it has already.
-    if (count > 1 && plan.collectionOf(owner).getAllValuesAndProxies().size() != count)
+    if (count > 1 && !holdsAsManyAs(plan.collectionOf(owner), count))
         refuseAt<RepeatedMember>(*relation.value, plan.property->getQualifiedName());
 }
 
@@ -83,9 +92,9 @@ ModelElement TreeReader::readElement(Node const& object, std::size_t depth) {
     ModelElement element = create(object);
     for (std::size_t position = first; position < m_relations.size(); ++position) {
         Relation relation = m_relations[position];
-        relation.owner.element = element.get();
+        relation.owner = element.get();
         if (relation.plan->form == Form::REFERENCE)
-            (relation.plan->isCollection ? m_referenceLists : m_singleReferences).push_back(relation);
+            linkOrPutOff(relation);
         else
             fill(relation, [&](Node const& node) {
                 return isElement(node) ? readElement(node, depth + 1) : readProxy(node);
@@ -112,7 +121,7 @@ ModelElement TreeReader::create(Node const& object) {
         if (key.text() == keys::metaClass || key.text() == keys::uuid)
             refuseAt<RepeatedJSONKey>(key, std::string(key.text()));
         if (PropertyPlan const& property = properties.match(key); property.holdsElements())
-            m_relations.push_back({{nullptr, &object}, &property, &value});
+            m_relations.push_back({nullptr, &property, &value});
         else
             giveAttribute(*builder, property, value);
     }
@@ -146,6 +155,23 @@ ClassPlan const& TreeReader::readClass(Node const& node) {
 
 // The references
 
+/// A one-way reference to an earlier element waits for nothing, and costs far less while its owner is still
+/// in the processor's cache.
+void TreeReader::linkOrPutOff(Relation const& relation) {
+    PropertyPlan const& plan = *relation.plan;
+    Node const& value = *relation.value;
+    if (plan.isCollection) {
+        m_referenceLists.push_back(relation);
+        return;
+    }
+    bool const isPlain = !plan.property->getOpposite() && value.is(Kind::STRING);
+    if (auto const target = isPlain ? m_entries.find(readUuid(value)) : m_entries.end();
+        target != m_entries.end())
+        put(*relation.owner, plan, ModelElement(target->second.element), value);
+    else
+        m_singleReferences.push_back(relation);
+}
+
 void TreeReader::link(Relation const& relation) {
     fill(relation, [&](Node const& node) {
         return node.is(Kind::OBJECT) ? readProxy(node) : readReference(relation, node);
@@ -169,10 +195,10 @@ void TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, No
     bool agrees = false;
     if (end->getOpposite()->isSingleValued()) {
         Node const* const back = target.object->find(relation.plan->oppositeName);
-        agrees = back && !back->is(Kind::OBJECT) && readUuid(*back) == relation.owner.element->getUuid();
+        agrees = back && !back->is(Kind::OBJECT) && readUuid(*back) == relation.owner->getUuid();
     } else {
         // The target's list has been linked, so if that names the owner, this end is set already.
-        agrees = relation.plan->storedIn(*relation.owner.element).get() == target.element;
+        agrees = relation.plan->storedIn(*relation.owner).get() == target.element;
     }
     if (!agrees)
         refuseAt<EndsDisagree>(node, end->getQualifiedName(), end->getOpposite()->getQualifiedName());

@@ -28,7 +28,7 @@ private:
 
     /// What the text gives for one containment or reference.
     struct Relation {
-        Entry owner;
+        Element* owner;
         PropertyPlan const* plan;
         Node const* value;
     };
@@ -41,6 +41,7 @@ private:
     ModelElement readReference(Relation const& relation, Node const& node);
     ClassPlan const& readClass(Node const& node);
 
+    void linkOrPutOff(Relation const& relation);
     void link(Relation const& relation);
     void checkOtherEnd(Relation const& relation, Entry const& target, Node const& node);
 
