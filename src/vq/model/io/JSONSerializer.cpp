@@ -6,6 +6,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace rq::zero::io {
@@ -142,14 +143,17 @@ private:
     /// A map keeps the order of its keys. What is outside will load as a proxy, which has no key, so that
     /// comes last and goes by its id, as do all the members of a set.
     void putInOrder(std::vector<ModelElement>& members, bool isMap) const {
-        auto const keepsKey = [&](ModelElement const& member) { return isMap && isInside(member); };
-        auto const rank = [&](ModelElement const& member) {
-            ProxyId id = idOf(member);
-            return std::tuple(std::move(id.uuid), std::move(id.className), std::move(id.modelName));
-        };
-        auto const rest = std::ranges::stable_partition(members, keepsKey);
-        std::ranges::sort(rest, {}, rank);
-        members.erase(std::ranges::unique(rest, {}, rank).begin(), members.end());
+        std::map<std::tuple<std::u16string, std::u16string, boost::optional<std::u16string>>, ModelElement>
+            byId;
+        std::erase_if(members, [&](ModelElement const& member) {
+            if (isMap && isInside(member))
+                return false;
+            ProxyId const id = idOf(member);
+            byId.emplace(std::tie(id.uuid, id.className, id.modelName), member);
+            return true;
+        });
+        for (auto const& [id, member] : byId)
+            members.push_back(member);
     }
 
     bool isInside(ModelElement const& element) const { return element.isLive() && element->isWithin(m_root); }
