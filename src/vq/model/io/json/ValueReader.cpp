@@ -83,8 +83,8 @@ constexpr unsigned notADigit = 0x10;
 constexpr auto digitValues = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(notADigit);
-    for (std::uint8_t value = 0; value < hexDigits.size(); ++value)
-        values[static_cast<unsigned char>(hexDigits[value])] = value;
+    for (std::size_t value = 0; value < hexDigits.size(); ++value)
+        values[static_cast<unsigned char>(hexDigits[value])] = static_cast<std::uint8_t>(value);
     return values;
 }();
 
