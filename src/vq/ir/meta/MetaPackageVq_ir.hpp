@@ -44,7 +44,7 @@ private:
                      rq::zero::meta::PrimitiveType, rq::zero::meta::Enum, rq::zero::meta::EnumLiteral,
                      rq::zero::meta::Operation, rq::zero::meta::Property>;
 
-    MetaPackageVq_ir() { initialize(); }
+    [[gnu::noinline]] MetaPackageVq_ir() { initialize(); }
 
     /// Creates every meta object, then links and registers them, then publishes the whole.
     void initialize();

@@ -86,7 +86,7 @@ protected:
 
     /// Makes and logs one edit of the items. There is no other way to change them.
     template <internal::Edit E>
-    void apply(E edit, internal::Effect effect = internal::Effect::STRUCTURE) {
+    void apply(E&& edit, internal::Effect effect = internal::Effect::STRUCTURE) {
         if (m_isMember)
             m_owner->apply(std::move(edit), effect);
         else if (m_owner)

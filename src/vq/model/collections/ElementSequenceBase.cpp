@@ -246,7 +246,7 @@ struct ElementSequenceBase::KeepingFilter {
 };
 
 template <class E>
-void ElementSequenceBase::edit(std::size_t first, std::size_t last, E edit, Effect effect) {
+void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
     if (m_bloomFilter)
         apply(KeepingFilter<E>{this, first, size() - last, std::move(edit)}, effect);
     else

@@ -101,7 +101,7 @@ private:
 
     /// Makes `edit`, which leaves the handles before `first` and from `last` on as they are.
     template <class E>
-    void edit(std::size_t first, std::size_t last, E edit,
+    void edit(std::size_t first, std::size_t last, E&& edit,
               internal::Effect effect = internal::Effect::STRUCTURE);
 
     bool m_isUnique;

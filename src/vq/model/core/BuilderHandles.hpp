@@ -25,7 +25,11 @@ template <class T>
 class BuilderReference {
 public:
     template <class B>
-    requires BuilderOf<std::remove_reference_t<B>, T> BuilderReference(B&& builder)
+    requires SubclassOf<typename std::remove_reference_t<B>::Product, T> BuilderReference(B&& builder)
+        : m_builder(builder) {}
+
+    template <class B>
+    requires std::same_as<std::remove_reference_t<B>, ModelElement::Builder> BuilderReference(B&& builder)
         : BuilderReference(&builder) {}
 
     template <BuilderOf<T> B>

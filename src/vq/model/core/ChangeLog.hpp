@@ -28,18 +28,18 @@ public:
 
     /// Makes `edit` on `element`. If this raises, nothing has changed.
     template <Edit E>
-    void apply(ElementImpl const& element, E edit, Effect effect) {
+    void apply(ElementImpl const& element, E&& edit, Effect effect) {
         checkNoNotice();
         if (m_depth == 0 && m_history.getLimit() == 0) {
             edit.toggle();
             return;
         }
         Change& change = m_pool.create(std::move(edit));
-        static_cast<ChangeOf<E>&>(change).toggle();
         change.element = ModelElement(KnownClass(), &element);
         change.effect = m_depth > 0 ? effect : Effect::NONE;
         change.isKept = m_isKeeping;
         m_pending.push(change);
+        static_cast<ChangeOf<E>&>(change).toggle();
     }
 
     /// Opens a scope. Scopes end in the reverse order, each by `commit` or by `rollBack`.
@@ -91,9 +91,9 @@ private:
             settle();
     }
 
-    void settle() noexcept;
+    [[gnu::noinline]] void settle() noexcept;
     void rollBackTo(Change const* top) noexcept;
-    void handToHistory(Mark const& mark);
+    [[gnu::noinline]] void handToHistory(Mark const& mark);
     bool travel(bool isPossible, void (History::*step)());
 
     ChangePool m_pool;

@@ -15,7 +15,7 @@ namespace rq::zero::internal {
 class ChangePool {
 public:
     template <Edit E>
-    Change& create(E edit) {
+    Change& create(E&& edit) {
         using Record = ChangeOf<E>;
         if constexpr (sizeof(Record) <= sizeof(Slot)) {
             Change* const change = new (takeSlot()) Record(std::move(edit));
@@ -45,7 +45,6 @@ public:
         if (m_blocks.size() > 1) {
             m_blocks.clear();
             m_free = nullptr;
-            m_untouched = 0;
         }
     }
 
@@ -61,18 +60,19 @@ private:
     using Block = std::array<Slot, 256>;
 
     void* takeSlot() {
-        if (m_free)
-            return std::exchange(m_free, m_free->next);
-        if (m_untouched == 0) {
-            m_blocks.push_back(std::make_unique_for_overwrite<Block>());
-            m_untouched = m_blocks.back()->size();
-        }
-        return &*(m_blocks.back()->end() - m_untouched--);
+        if (!m_free)
+            addBlock();
+        return std::exchange(m_free, m_free->next);
+    }
+
+    [[gnu::noinline]] void addBlock() {
+        Block& block = *m_blocks.emplace_back(std::make_unique_for_overwrite<Block>());
+        for (auto slot = block.rbegin(); slot != block.rend(); ++slot)
+            m_free = new (&*slot) FreeSlot{m_free};
     }
 
     std::vector<std::unique_ptr<Block>> m_blocks;
     FreeSlot* m_free = nullptr;
-    std::size_t m_untouched = 0; ///< How many slots at the end of the last block were never used.
 };
 
 } // namespace rq::zero::internal

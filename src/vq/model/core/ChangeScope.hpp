@@ -1,17 +1,21 @@
 #pragma once
 
-#include <vq/model/core/ChangeLog.hpp>
+#include <vq/model/core/ModelGroup.hpp>
 
 namespace rq::zero::internal {
-
-class ModelGroup;
 
 /// All or nothing: what changes while the scope is open is put back, unless it commits.
 /// Transactions, collection operations and orchestrations are made of this.
 class ChangeScope {
 public:
     /// A scope on no group is never open.
-    explicit ChangeScope(ModelGroup* group, bool keepInHistory = true);
+    explicit ChangeScope(ModelGroup* group, bool keepInHistory = true) : m_group(group) {
+        if (group) {
+            m_mark = group->log().open(keepInHistory);
+            m_outer = std::exchange(group->m_innermostScope, this);
+        }
+    }
+
     ChangeScope(ChangeScope&& other) noexcept;
     ChangeScope& operator=(ChangeScope&&) = delete;
 
@@ -23,13 +27,30 @@ public:
     bool isOpen() const noexcept { return m_group != nullptr; }
 
     /// Raises unless this is the innermost open scope.
-    void checkCanCommit() const;
-    void commit();
+    void checkCanCommit() const {
+        if (!isOpen())
+            refuse<rq0::messages::TransactionNotOpen>();
+        if (m_group->m_innermostScope != this)
+            refuse<rq0::messages::InnerTransactionOpen>();
+        m_group->log().checkNoNotice();
+    }
+
+    void commit() {
+        checkCanCommit();
+        m_group->log().commit(m_mark);
+        leave();
+    }
 
 private:
     /// Takes the scopes inside this one along, should one have been kept longer.
     void rollBack() noexcept;
-    void leave() noexcept;
+
+    void leave() noexcept {
+        ModelGroup& group = *std::exchange(m_group, nullptr);
+        group.m_innermostScope = m_outer;
+        if (group.m_hasAbandonedModels)
+            group.closeAbandonedModels();
+    }
 
     ModelGroup* m_group;
     ChangeScope* m_outer = nullptr;

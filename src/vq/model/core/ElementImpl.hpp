@@ -60,7 +60,7 @@ protected:
     bool m_isProxy = false;
 
 private:
-    void deleteSelf() const noexcept;
+    [[gnu::noinline]] void deleteSelf() const noexcept;
 };
 
 } // namespace rq::zero

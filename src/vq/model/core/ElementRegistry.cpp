@@ -5,7 +5,7 @@
 namespace rq::zero::internal {
 
 void ElementRegistry::identify(Element& element) {
-    if (element.m_uuid.is_nil())
+    if (element.m_uuid == boost::uuids::uuid{})
         element.m_uuid = m_generateUuid();
     else if (find(element.m_uuid))
         refuse<rq0::messages::DuplicateUuid>(uuidToText(element.m_uuid));

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <vq/model/core/ModelElementImpl.hpp>
+#include <vq/model/core/UuidGenerator.hpp>
 
 #include <boost/intrusive/list.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
-#include <boost/uuid/random_generator.hpp>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace rq::zero::internal {
@@ -53,7 +52,7 @@ private:
     boost::unordered_flat_map<boost::uuids::uuid, Element*, services::hashers::RQ0Hasher> m_index;
     boost::unordered_flat_map<Element*, boost::optional<std::u16string>> m_proxies;
     std::uint64_t m_nextSerial = 0;
-    boost::uuids::basic_random_generator<std::mt19937_64> m_generateUuid;
+    UuidGenerator m_generateUuid;
 };
 
 /// The edit that creates or destroys an element.

@@ -130,9 +130,8 @@ void Model::Impl::close(bool hasNeighbours) noexcept {
     releaseWeak();
 }
 
-void Model::Impl::releaseWeak() noexcept {
-    if (--m_weakCount == 0)
-        delete this;
+void Model::Impl::deleteSelf() noexcept {
+    delete this;
 }
 
 } // namespace rq::zero

@@ -121,10 +121,12 @@ public:
     /// True once the last handle has gone and the elements with it.
     bool isClosed() const noexcept { return m_isClosed; }
 
+    bool hasObservers() const noexcept { return m_observers != nullptr; }
+
     /// Calls `notice` with each observer.
     template <class Notice>
     void notify(Notice const& notice) {
-        if (m_observers)
+        if (hasObservers())
             notifyObservers(std::cref(notice));
     }
 
@@ -141,7 +143,13 @@ private:
     bool isAbandoned() const noexcept { return m_handleCount == 0; }
     void abandon() noexcept;
     void close(bool hasNeighbours) noexcept;
-    void releaseWeak() noexcept;
+
+    void releaseWeak() noexcept {
+        if (--m_weakCount == 0)
+            deleteSelf();
+    }
+
+    [[gnu::noinline]] void deleteSelf() noexcept;
     void notifyObservers(std::function<void(ModelObserver&)> const& notice);
 
     std::size_t m_handleCount = 0;

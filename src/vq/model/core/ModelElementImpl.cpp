@@ -41,7 +41,7 @@ void ModelElement::Impl::notifyCreated() {
     model().notify([&](ModelObserver& observer) { observer.onCreated(ModelElement(this)); });
 }
 
-void ModelElement::Impl::notifyModifying(unsigned long index) {
+void ModelElement::Impl::announceModifying(unsigned long index) {
     model().notify([&](ModelObserver& observer) { observer.onModifying(ModelElement(this), index); });
 }
 

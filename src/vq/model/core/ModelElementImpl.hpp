@@ -130,7 +130,7 @@ public:
 
     /// Makes and logs one edit of this element.
     template <internal::Edit E>
-    void apply(E edit, internal::Effect effect = internal::Effect::STRUCTURE) {
+    void apply(E&& edit, internal::Effect effect = internal::Effect::STRUCTURE) {
         checkModifiable();
         model().group().log().apply(*this, std::move(edit), effect);
     }
@@ -139,7 +139,11 @@ public:
     void joinModel();
 
     void notifyCreated();
-    void notifyModifying(unsigned long index);
+
+    void notifyModifying(unsigned long index) {
+        if (model().hasObservers())
+            announceModifying(index);
+    }
 
     /// Records the container, and nothing else. The child's index follows from `feature`.
     void basicSetContainer(Impl* container, meta::Property const& feature, unsigned long index = NO_INDEX);
@@ -214,6 +218,7 @@ private:
     [[noreturn]] void refuseModification() const;
     internal::PropertyAccess const& accessTo(meta::Property const& property) const;
     void setContainer(Impl* container, meta::Property const& feature, internal::Effect effect);
+    [[gnu::noinline]] void announceModifying(unsigned long index);
     void notifyContainerEnd();
     void reportCollectionsToHook();
 
