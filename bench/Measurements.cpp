@@ -1,0 +1,304 @@
+#include "Measurements.hpp"
+
+#include "IrChart.hpp"
+#include "PlainChart.hpp"
+#include "Shape.hpp"
+
+#include <malloc.h>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+namespace vq_bench {
+
+using namespace rq::zero;
+using namespace VQ::ir;
+
+namespace {
+
+/// How often a quick operation is done to every state, and how many steps are timed together.
+constexpr unsigned passes = 8;
+constexpr unsigned steps = 1'000;
+constexpr unsigned undoLimit = 100;
+
+unsigned sizeOf(Run const& run) {
+    return static_cast<unsigned>(run.range(0));
+}
+
+void require(bool condition, char const* what) {
+    if (!condition)
+        throw std::logic_error(what);
+}
+
+std::size_t countElements(Model const& model) {
+    return model->getElements().size();
+}
+
+void count(Run& run, char const* counter, std::size_t amount) {
+    run.counters[counter] = static_cast<double>(amount);
+}
+
+template <class Work>
+void time(Run& run, Work const& work) {
+    for ([[maybe_unused]] auto const once : run)
+        work();
+}
+
+/// Times `work` being done `times` times, each time to `units` units.
+template <class Work>
+void timeRepeatedly(Run& run, unsigned times, std::size_t units, Work const& work) {
+    time(run, [&] {
+        for (unsigned i = 0; i < times; ++i)
+            work(i);
+    });
+    count(run, "units", times * units);
+}
+
+/// Times `work` on a whole chart, whose elements are the units.
+template <class Work>
+void timePerElement(Run& run, Work const& work) {
+    IrChart subject(sizeOf(run));
+    count(run, "units", countElements(subject.model));
+    time(run, [&] { work(subject); });
+}
+
+std::size_t liveHeap() {
+    struct mallinfo2 const info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void buildInThreads(Run& run, unsigned threadCount) {
+    std::vector<std::optional<IrChart>> subjects(threadCount);
+    time(run, [&] {
+        std::vector<std::jthread> threads;
+        for (auto& subject : subjects)
+            threads.emplace_back([&] { subject.emplace(sizeOf(run)); });
+    });
+    count(run, "units", threadCount * countElements(subjects.front()->model));
+}
+
+void changeEveryState(Run& run, std::size_t limit) {
+    IrChart const subject(sizeOf(run));
+    std::vector<State> const states = subject.states();
+    subject.model->setUndoLimit(limit);
+    timeRepeatedly(run, passes, states.size(), [&](unsigned pass) {
+        for (State const& state : states)
+            state->setExecutionOrder(childrenPerState + 1 + pass);
+    });
+    require(subject.model->undo() == (limit > 0), "History is not what was asked for.");
+}
+
+void addStateAsStep(IrChart& subject) {
+    Transaction transaction = subject.model->beginTransaction(false);
+    subject.addState(subject.top(), u"extra", childrenPerState + 1, false);
+    transaction.commit();
+}
+
+/// Times `append` of free transitions, one step each, once it has been done as often as the size says.
+template <class Append>
+void timeAppends(Run& run, Append const& append) {
+    IrChart const subject(1);
+    for (unsigned member = 0; member < sizeOf(run); ++member)
+        append(subject.top(), Transition::create(subject.model, {}));
+    std::vector<Transition> newcomers;
+    while (newcomers.size() < steps)
+        newcomers.push_back(Transition::create(subject.model, {}));
+    subject.model->setUndoLimit(undoLimit);
+    timeRepeatedly(run, steps, 1, [&](unsigned step) { append(subject.top(), newcomers[step]); });
+    require(subject.model->undo(), "An append was not a step.");
+}
+
+/// The sum of what `ask` answers for as many pairs as there are `states`: random ones, and always the same.
+template <class States, class Ask>
+auto askingPairsOf(States states, Ask ask) {
+    std::minstd_rand random;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs(states.size());
+    for (auto& pair : pairs)
+        pair = {random() % states.size(), random() % states.size()};
+    return [=] {
+        std::size_t sum = 0;
+        for (auto const& [first, second] : pairs)
+            sum += ask(states[first], states[second]);
+        return sum;
+    };
+}
+
+auto askingAncestorsIn(plain::Chart const& chart) {
+    return askingPairsOf(plain::statesOf(chart), [](plain::State const* first, plain::State const* second) {
+        return plain::lowestCommonAncestor(first, second)->pkid;
+    });
+}
+
+auto askingAncestorsIn(IrChart const& subject) {
+    return askingPairsOf(subject.states(), [](State const& first, State const& second) {
+        return getLowestCommonAncestor(first, second)->getPkid();
+    });
+}
+
+/// Times a question about all the states.
+template <class Question>
+void timeAsking(Run& run, Question const& question) {
+    timeRepeatedly(run, passes, sizeOf(run), [&](unsigned) { benchmark::DoNotOptimize(question()); });
+}
+
+} // namespace
+
+// Building and freeing
+
+void buildPlain(Run& run) {
+    std::unique_ptr<plain::Chart> chart;
+    time(run, [&] { chart = plain::buildChart(sizeOf(run)); });
+    count(run, "units", chart->elementCount);
+}
+
+void build(Run& run) {
+    std::optional<IrChart> subject;
+    time(run, [&] { subject.emplace(sizeOf(run)); });
+    count(run, "units", countElements(subject->model));
+}
+
+void buildAsOneStep(Run& run) {
+    IrChart subject;
+    subject.model->setUndoLimit(undoLimit);
+    time(run, [&] {
+        Transaction transaction = subject.model->beginTransaction(false);
+        growChart(subject, sizeOf(run));
+        transaction.commit();
+    });
+    count(run, "units", countElements(subject.model));
+    require(subject.model->undo() && !subject.top(), "Building was not one step.");
+}
+
+void buildInOneThread(Run& run) {
+    buildInThreads(run, 1);
+}
+
+void buildInFourThreads(Run& run) {
+    buildInThreads(run, 4);
+}
+
+void heapPlain(Run& run) {
+    std::size_t const before = liveHeap();
+    std::unique_ptr<plain::Chart> chart;
+    time(run, [&] { chart = plain::buildChart(sizeOf(run)); });
+    count(run, "bytes", liveHeap() - before);
+    count(run, "units", chart->elementCount);
+}
+
+void heap(Run& run) {
+    std::size_t const before = liveHeap();
+    timePerElement(run, [&](IrChart const&) { count(run, "bytes", liveHeap() - before); });
+}
+
+void freeModel(Run& run) {
+    timePerElement(run, [](IrChart& subject) { subject.model = {}; });
+}
+
+// Whole charts
+
+void writeJson(Run& run) {
+    timePerElement(run, [](IrChart const& subject) {
+        require(!VQ::log::serializeChartToJSON(subject.chart).empty(), "Nothing was written.");
+    });
+}
+
+void readJson(Run& run) {
+    IrChart const original(sizeOf(run));
+    std::string const text = VQ::log::serializeChartToJSON(original.chart);
+    Model const model = Model::create();
+    time(run, [&] { io::JSONParser().parse(text, model); });
+    count(run, "units", countElements(model));
+}
+
+void eliminateBoxes(Run& run) {
+    timePerElement(run, [](IrChart const& subject) { xform::EliminateBoxes(subject.chart).apply(); });
+}
+
+void sortContainers(Run& run) {
+    timePerElement(run, [](IrChart const& subject) { xform::SortContainers(subject.chart).apply(); });
+}
+
+// Edits
+
+void change(Run& run) {
+    changeEveryState(run, 0);
+}
+
+void changeAsStep(Run& run) {
+    changeEveryState(run, undoLimit);
+}
+
+void addAndUndo(Run& run) {
+    IrChart subject(sizeOf(run));
+    subject.model->setUndoLimit(undoLimit);
+    timeRepeatedly(run, passes * steps, 1, [&](unsigned) {
+        addStateAsStep(subject);
+        require(subject.model->undo(), "Adding a state was not a step.");
+    });
+}
+
+/// What is freed when history lets go of steps that were undone, with the states that they keep.
+void historyEntry(Run& run) {
+    IrChart subject(sizeOf(run));
+    subject.model->setUndoLimit(steps);
+    timeRepeatedly(run, steps, 1, [&](unsigned) { addStateAsStep(subject); });
+    while (subject.model->undo()) {
+    }
+    std::size_t const withHistory = liveHeap();
+    subject.model->setUndoLimit(0);
+    count(run, "bytes", withHistory - liveHeap());
+}
+
+void appendToList(Run& run) {
+    timeAppends(run, [](Container const& top, Transition const& transition) {
+        top->getTransitionsMutable().add(transition);
+    });
+}
+
+void appendToPort(Run& run) {
+    timeAppends(run, [](Container const& top, Transition const& transition) {
+        transition->setSrcPort(top->getOutPorts().front());
+    });
+}
+
+// Reading
+
+void readByReflection(Run& run) {
+    IrChart const subject(sizeOf(run));
+    timeAsking(run, [states = subject.states(), property = State::Meta::executionOrder()] {
+        std::size_t sum = 0;
+        for (State const& state : states)
+            sum += state->getPropertyValue(property).getValue<unsigned>();
+        return sum;
+    });
+}
+
+void walkPlain(Run& run) {
+    timeAsking(run, [chart = plain::buildChart(sizeOf(run))] { return plain::walk(*chart->top); });
+}
+
+void walkStates(Run& run) {
+    IrChart const subject(sizeOf(run));
+    timeAsking(run, [&] { return walk(subject.top()); });
+}
+
+void commonAncestorPlain(Run& run) {
+    auto const chart = plain::buildChart(sizeOf(run));
+    timeAsking(run, askingAncestorsIn(*chart));
+}
+
+void commonAncestor(Run& run) {
+    IrChart const subject(sizeOf(run));
+    timeAsking(run, askingAncestorsIn(subject));
+}
+
+void checkSidesAgree(unsigned stateCount) {
+    auto const baseline = plain::buildChart(stateCount);
+    IrChart const subject(stateCount);
+    require(countElements(subject.model) == baseline->elementCount, "The charts differ in size.");
+    require(walk(subject.top()) == plain::walk(*baseline->top), "The walks differ.");
+    require(askingAncestorsIn(subject)() == askingAncestorsIn(*baseline)(), "The common ancestors differ.");
+}
+
+} // namespace vq_bench

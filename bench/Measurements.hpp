@@ -1,0 +1,45 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// The things that are measured, each at the size `run.range(0)`.
+///
+/// A measurement runs once, and says in counters how many `units` of work that was. One of memory also says
+/// how many `bytes` they took.
+namespace vq_bench {
+
+using Run = benchmark::State;
+
+// The size is the chart's number of states, and the unit an element.
+void buildPlain(Run& run);
+void build(Run& run);
+void buildAsOneStep(Run& run);
+void buildInOneThread(Run& run);
+void buildInFourThreads(Run& run);
+void heapPlain(Run& run);
+void heap(Run& run);
+void freeModel(Run& run);
+void writeJson(Run& run);
+void readJson(Run& run);
+void eliminateBoxes(Run& run);
+void sortContainers(Run& run);
+
+// The size is the same, and the unit one operation or one state.
+void change(Run& run);
+void changeAsStep(Run& run);
+void addAndUndo(Run& run);
+void historyEntry(Run& run);
+void readByReflection(Run& run);
+void walkPlain(Run& run);
+void walkStates(Run& run);
+void commonAncestorPlain(Run& run);
+void commonAncestor(Run& run);
+
+// The size is the number of members, and the unit one append.
+void appendToList(Run& run);
+void appendToPort(Run& run);
+
+/// Raises unless both sides build the same chart, and answer the same about it.
+void checkSidesAgree(unsigned stateCount);
+
+} // namespace vq_bench
