@@ -21,6 +21,10 @@ AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const& col
 AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const* collection)
     : m_scope(groupToChange(collection)), m_hasOwner(m_scope.isOpen()) {}
 
+std::weak_ptr<void> AbstractOwnedCollection::watch() const {
+    return groupToChange(this)->log().watch(*this);
+}
+
 void AbstractOwnedCollection::leaveOwner() noexcept {
     if (!m_owner->model().isClosed())
         m_owner->model().group().log().forget(*this);

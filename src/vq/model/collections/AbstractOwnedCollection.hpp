@@ -5,6 +5,8 @@
 #include <vq/model/core/ModelElementImpl.hpp>
 
 #include <cstddef>
+#include <memory>
+#include <typeinfo>
 
 namespace rq::zero {
 namespace internal {
@@ -75,6 +77,9 @@ protected:
             owner->addRef();
     }
 
+    /// Whether this is the owner's own collection, and not one that a caller made.
+    bool isMember() const noexcept { return m_isMember; }
+
     /// Runs `body` as one announced operation.
     template <class Body>
     void change(Body const& body) {
@@ -90,18 +95,17 @@ protected:
         if (m_isMember)
             m_owner->apply(std::move(edit), effect);
         else if (m_owner)
-            m_owner->apply(WhileAlive<E>{this, std::move(edit)}, effect);
+            m_owner->apply(WhileAlive<E>{watch(), std::move(edit)}, effect);
         else
             edit.toggle();
     }
 
-    /// `other` as a `Collection` of this one's type, or a refusal.
+    /// `other` as the base `Collection`. Raises unless it is of this collection's very class.
     template <class Collection>
     Collection const& sameKind(AbstractOwnedCollection const& other) const {
-        auto const* source = dynamic_cast<Collection const*>(&other);
-        if (!source || other.getCollectionType() != getCollectionType())
+        if (typeid(other) != typeid(*this))
             refuse<rq0::messages::CannotCopyIncompatibleCollection>();
-        return *source;
+        return static_cast<Collection const&>(other);
     }
 
     /// Raises `PositionOutOfRange` unless an item stands at `position`.
@@ -120,20 +124,16 @@ private:
     /// An edit of a collection that history may outlive.
     template <class E>
     struct WhileAlive {
-        AbstractOwnedCollection const* collection;
+        std::weak_ptr<void> collection;
         E edit;
 
         void toggle() noexcept {
-            if (collection)
+            if (!collection.expired())
                 edit.toggle();
-        }
-
-        void forget(AbstractOwnedCollection const& deleted) noexcept {
-            if (collection == &deleted)
-                collection = nullptr;
         }
     };
 
+    std::weak_ptr<void> watch() const;
     void leaveOwner() noexcept;
 
     ModelElement::Impl* m_owner;

@@ -9,6 +9,10 @@ namespace rq::zero {
 
 /// The collection factory of the type `T`: an empty sequence if `property` is ordered, else an empty set.
 /// The caller owns it. It has no opposite end, whatever the property declares.
+///
+/// It is a second collection beside the owner's own. If `property` is a containment, what joins it takes
+/// `owner` as its container, and yet neither appears in the owner's collection nor is destroyed with the
+/// owner.
 template <class T>
 AbstractOwnedCollection* createCollection(ModelElement const& owner, meta::Property const& property) {
     if constexpr (AnyHandle<T>) {

@@ -42,8 +42,15 @@ public:
         return next;
     }
 
+    /// Goes by the keys as they are filed, which in a copy need no longer be those that the elements give.
     void erase(const_iterator first, const_iterator last) {
-        this->eraseMembers(first.elementsUpTo(last, this->entries()));
+        auto const range = first.copyUpTo(last, this->entries());
+        this->change([&] {
+            for (auto const& entry : range)
+                this->unlink(entry.second);
+            for (auto const& entry : range)
+                this->dropKey(entry.first);
+        });
     }
 
     /// In ascending order.
@@ -76,7 +83,7 @@ class ElementMapBase<K, V, Entries>::MyGenericInterface final
 public:
     using WrapperInterface<ElementMapBase, GenericMapInterface>::WrapperInterface;
 
-    /// A map's clears alike, with upkeep.
+    /// Unlike that of a list or a set, this keeps the other ends in step and drops the proxies.
     void genericBasicClear() override { this->genericClear(); }
 
     ModelElement genericGet(Value const& key) const override { return this->collection()[key.getValue<K>()]; }

@@ -5,6 +5,8 @@
 #include <vq/model/collections/TypedReferenceCollection.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace rq::zero {
 
@@ -70,9 +72,15 @@ public:
         return {*this, this->insertAt(place.positionIn(*this), element)};
     }
 
+    /// The same as assigning to the position's `ElementReference`.
+    void replaceAt(const_iterator place, T const& element) {
+        this->assignAt(place.positionIn(*this), element);
+    }
+
     /// Takes out the first occurrence, if there is one. The element is not destroyed.
     void remove(T const& element) { this->removeMember(element); }
 
+    /// Answers the position that followed.
     iterator erase(const_iterator place) {
         this->eraseAt(place.positionIn(*this));
         return place;
@@ -82,17 +90,18 @@ public:
         this->eraseRange(first.positionIn(*this), last.positionIn(*this));
     }
 
-    /// A stable sort, with one notice. Proxies are compared as they are, and `isLess` must not change the
-    /// list.
+    /// A stable sort, with one notice. Proxies are compared as they are. Raises `InvalidValue`, and moves
+    /// nothing, if `isLess` changes the list.
     template <class Less>
     void sort(Less isLess) {
-        std::vector<ModelElement> elements = this->getAllValuesAndProxies();
-        auto const order = [&](ModelElement const& left, ModelElement const& right) {
-            return isLess(internal::knownAs<T>(left), internal::knownAs<T>(right));
-        };
-        if (!std::is_sorted(elements.begin(), elements.end(), order))
-            std::stable_sort(elements.begin(), elements.end(), order);
-        this->reorder(std::move(elements));
+        std::vector<ModelElement> const before = this->getAllValuesAndProxies();
+        std::vector<T> sorted;
+        sorted.reserve(before.size());
+        for (ModelElement const& element : before)
+            sorted.push_back(internal::knownAs<T>(element));
+        if (!std::is_sorted(sorted.begin(), sorted.end(), isLess))
+            std::stable_sort(sorted.begin(), sorted.end(), isLess);
+        this->reorder(before, {std::move_iterator(sorted.begin()), std::move_iterator(sorted.end())});
     }
 };
 

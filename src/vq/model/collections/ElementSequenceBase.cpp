@@ -67,7 +67,7 @@ std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement con
     checkCircularContainment(element);
     change([&] {
         storeBefore(position, element);
-        link(element);
+        linkStored(element);
     });
     return position;
 }
@@ -79,10 +79,6 @@ void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& ele
         refuse<CannotAddNonExistentObject>();
     if (m_isUnique && hasMember(element))
         refuse<CannotAddSecondObject>();
-    replaceAt(position, element);
-}
-
-void ElementSequenceBase::replaceAt(std::size_t position, ModelElement const& element) {
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
     change([&] {
@@ -100,10 +96,7 @@ void ElementSequenceBase::removeMember(ModelElement const& element) {
 
 void ElementSequenceBase::eraseAt(std::size_t position) {
     checkPosition(position, size());
-    change([&] {
-        detachRange(position, position + 1);
-        dropAt(position);
-    });
+    eraseRange(position, position + 1);
 }
 
 void ElementSequenceBase::eraseRange(std::size_t first, std::size_t last) {
@@ -111,12 +104,7 @@ void ElementSequenceBase::eraseRange(std::size_t first, std::size_t last) {
         refuse<InvalidRange>();
     change([&] {
         detachRange(first, last);
-        std::vector<ModelElement> rest;
-        rest.reserve(size() - (last - first));
-        for (std::size_t position = 0; position < size(); ++position)
-            if (position < first || position >= last)
-                rest.push_back(m_elements[position]);
-        storeAll(std::move(rest));
+        dropRange(first, last);
     });
 }
 
@@ -126,8 +114,16 @@ void ElementSequenceBase::detachRange(std::size_t first, std::size_t last) {
             unlink(ModelElement(elementAt(position)));
 }
 
-void ElementSequenceBase::reorder(std::vector<ModelElement> elements) {
-    change([&] { storeAll(std::move(elements)); });
+void ElementSequenceBase::linkStored(ModelElement const& element) {
+    // An end that is set anew first leaves the list that it names, and that would be this one.
+    if (!isMember() || !isLinked(element))
+        link(element);
+}
+
+void ElementSequenceBase::reorder(std::vector<ModelElement> const& before, std::vector<ModelElement> after) {
+    if (before != m_elements)
+        refuse<InvalidValue>();
+    change([&] { storeAll(std::move(after)); });
 }
 
 void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
@@ -149,7 +145,7 @@ void ElementSequenceBase::basicAdd(ModelElement const& element) {
 
 void ElementSequenceBase::basicRemove(ModelElement const& element) {
     if (std::size_t const position = findStored(element); position != size())
-        change([&] { dropAt(position); });
+        change([&] { dropRange(position, position + 1); });
 }
 
 void ElementSequenceBase::basicClear() {
@@ -173,7 +169,7 @@ void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
         return;
     ModelElement const target = findTarget(m_elements[position], localOnly);
     // An element has one end, so standing here twice it would be left behind when that end changes.
-    if (!target || (needsUpkeep() && stores(target)))
+    if (!target || (isLinked(target) && stores(target)))
         return;
     Operation operation(*this);
     if (claim(target))
@@ -206,15 +202,13 @@ void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned lon
     if (!m_elements[index]->isProxy())
         refuse<InvalidValue>();
     checkCompatibleModel(element.get());
-    if (needsUpkeep() && stores(element))
+    if (isLinked(element) && stores(element))
         refuse<CannotAddSecondObject>();
     checkCircularContainment(element);
 
     Operation operation(*this);
     storeAt(index, element);
-    if (!getOppositeProperty() || !getOwner() ||
-        !getOwner()->_inverseContainsThis(element.get(), getOppositeProperty()))
-        link(element);
+    linkStored(element);
     operation.commit();
 }
 
@@ -263,9 +257,14 @@ void ElementSequenceBase::storeAt(std::size_t position, ModelElement const& elem
          effect);
 }
 
-void ElementSequenceBase::dropAt(std::size_t position) {
-    checkPosition(position, size());
-    edit(position, position + 1, internal::VectorItem<ModelElement>::removal(m_elements, position));
+void ElementSequenceBase::dropRange(std::size_t first, std::size_t last) {
+    checkInsertPosition(last, size());
+    if (last - first == 1)
+        edit(first, last, internal::VectorItem<ModelElement>::removal(m_elements, first));
+    else if (last - first == size())
+        storeAll({});
+    else if (first != last)
+        edit(first, last, internal::VectorRange<ModelElement>::removal(m_elements, first, last));
 }
 
 void ElementSequenceBase::storeAll(std::vector<ModelElement> elements) {

@@ -24,16 +24,8 @@ public:
     void reserve(std::size_t count) { m_elements.reserve(count); }
     void clear() { eraseRange(0, size()); }
 
-    /// What stands at `position`, after an attempt to resolve it if it is a proxy.
-    ModelElement const& elementAt(std::size_t position) const {
-        checkPosition(position, size());
-        if (m_elements[position].core()->isProxy())
-            const_cast<ElementSequenceBase*>(this)->resolveProxyAt(position);
-        return m_elements[position];
-    }
-
     /// Exchanges the proxy at `position` for its element, if that is at hand and agrees that it belongs here.
-    void resolveProxyAt(std::size_t position, bool localOnly = false);
+    void resolveProxyAt(std::size_t position) { resolveProxyAt(position, false); }
 
     std::vector<ModelElement> getAllValues() const final;
     std::vector<ModelElement> getAllValuesAndProxies() const final { return m_elements; }
@@ -62,14 +54,23 @@ protected:
     void removeAllMembers() final { clear(); }
     bool hasMember(ModelElement const& element) const final;
 
+    /// What stands at `position`, after an attempt to resolve it if it is a proxy. The next change to the
+    /// sequence invalidates the reference, so it must not reach a caller.
+    ModelElement const& elementAt(std::size_t position) const {
+        checkPosition(position, size());
+        if (m_elements[position].core()->isProxy())
+            const_cast<ElementSequenceBase*>(this)->resolveProxyAt(position);
+        return m_elements[position];
+    }
+
     /// Answers where the element stands afterwards.
     std::size_t insertAt(std::size_t position, ModelElement const& element);
     void assignAt(std::size_t position, ModelElement const& element);
     void eraseAt(std::size_t position);
     void eraseRange(std::size_t first, std::size_t last);
 
-    /// `elements` are the stored ones in another order.
-    void reorder(std::vector<ModelElement> elements);
+    /// `after` is `before` in another order. Raises `InvalidValue` unless `before` is what is stored.
+    void reorder(std::vector<ModelElement> const& before, std::vector<ModelElement> after);
 
     /// The first position of `element`, or the size. Resolves the proxies that it passes.
     std::size_t find(ModelElement const& element) const;
@@ -88,7 +89,8 @@ private:
     /// As `find`, but takes the handles as they are stored.
     std::size_t findStored(ModelElement const& element) const noexcept;
 
-    void replaceAt(std::size_t position, ModelElement const& element);
+    void resolveProxyAt(std::size_t position, bool localOnly);
+    void linkStored(ModelElement const& element);
     void swapPositions(std::size_t first, std::size_t second);
     void detachRange(std::size_t first, std::size_t last);
 
@@ -96,7 +98,7 @@ private:
     void storeBefore(std::size_t position, ModelElement const& element);
     void storeAt(std::size_t position, ModelElement const& element,
                  internal::Effect effect = internal::Effect::STRUCTURE);
-    void dropAt(std::size_t position);
+    void dropRange(std::size_t first, std::size_t last);
     void storeAll(std::vector<ModelElement> elements);
 
     /// Makes `edit`, which leaves the handles before `first` and from `last` on as they are.
@@ -106,8 +108,7 @@ private:
 
     bool m_isUnique;
     std::vector<ModelElement> m_elements;
-    std::unique_ptr<SaturatedBloomFilter>
-        m_bloomFilter; ///< If there is one, it has every stored handle's UUID.
+    std::unique_ptr<SaturatedBloomFilter> m_bloomFilter; ///< If any, has the UUID of all that is stored.
 };
 
 } // namespace rq::zero

@@ -28,7 +28,7 @@ void ElementSetBase::dropMembers() {
 }
 
 void ElementSetBase::copyMembers(ReferenceCollection const& other) {
-    apply(internal::Exchange<Entries>{&m_container, sameKind<ElementSetBase>(other).m_container});
+    apply(internal::Exchange<Entries>{&m_container, static_cast<ElementSetBase const&>(other).m_container});
 }
 
 } // namespace rq::zero

@@ -34,7 +34,6 @@ private:
     void store(ModelElement const& element, internal::Effect effect) final;
     void drop(ModelElement const& element) final;
     void dropMembers() final;
-    void checkSameKind(ReferenceCollection const& other) const final { sameKind<ElementSetBase>(other); }
     void copyMembers(ReferenceCollection const& other) final;
     void releaseMembers() noexcept final { m_container.clear(); }
 

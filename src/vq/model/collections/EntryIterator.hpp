@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace rq::zero::internal {
@@ -43,18 +44,14 @@ public:
     EntryIterator operator++(int) { return std::exchange(*this, std::next(*this)); }
     bool operator==(EntryIterator const& other) const noexcept { return m_position == other.m_position; }
 
-    /// The elements from here up to `last`, which must both be positions of `entries`.
-    std::vector<ModelElement> elementsUpTo(EntryIterator const& last, Entries const& entries) const {
+    /// A copy of the entries from here up to `last`, which must both be positions of `entries`.
+    auto copyUpTo(EntryIterator const& last, Entries const& entries) const {
         if (m_entries != &entries || last.m_entries != &entries)
             refuse<rq0::messages::InvalidRange>();
-        std::vector<ModelElement> elements;
-        for (EntryIterator entry = *this; entry != last; ++entry) {
-            if constexpr (std::is_reference_v<Reference>)
-                elements.push_back(entry->second);
-            else
-                elements.push_back(*entry);
-        }
-        return elements;
+        std::vector<typename Entries::value_type> range;
+        for (EntryIterator entry = *this; entry != last; ++entry)
+            range.push_back(*entry.checked());
+        return range;
     }
 
 private:

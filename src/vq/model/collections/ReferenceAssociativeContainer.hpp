@@ -82,40 +82,35 @@ protected:
 
     bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }
 
-    /// Whatever is filed under the element's key makes way.
+    /// Whatever is filed under the element's key makes way, and leaves it the entry.
     void store(ModelElement const& element, internal::Effect effect) final {
         K const key = keyOf(element);
-        if (find(key) != end())
-            this->apply(Entry::removal(m_container, key), effect);
-        this->apply(Entry::insertion(m_container, key, internal::knownAs<V>(element)), effect);
+        V const member = internal::knownAs<V>(element);
+        if (const_iterator const entry = find(key); entry != end())
+            this->apply(internal::Exchange<V>{const_cast<V*>(&entry->second), member}, effect);
+        else
+            this->apply(Entry::insertion(m_container, key, member), effect);
     }
+
+    void dropKey(K const& key) { this->apply(Entry::removal(m_container, key)); }
 
 private:
     using Entry = internal::NodeEntry<Entries>;
 
     std::size_t countMembers() const final { return size(); }
-
-    void drop(ModelElement const& element) final {
-        if (stores(element))
-            this->apply(Entry::removal(m_container, keyOf(element)));
-    }
+    void drop(ModelElement const& element) final { dropKey(keyOf(element)); }
 
     void dropMembers() final {
         if (!empty())
             this->apply(internal::Exchange<Entries>{&m_container, {}});
     }
 
-    void checkSameKind(ReferenceCollection const& other) const final { asMap(other); }
-
     void copyMembers(ReferenceCollection const& other) final {
-        this->apply(internal::Exchange<Entries>{&m_container, asMap(other).m_container});
+        auto const& source = static_cast<ReferenceAssociativeContainer const&>(other);
+        this->apply(internal::Exchange<Entries>{&m_container, source.m_container});
     }
 
     void releaseMembers() noexcept final { m_container.clear(); }
-
-    auto const& asMap(ReferenceCollection const& other) const {
-        return this->template sameKind<ReferenceAssociativeContainer>(other);
-    }
 
     Entries m_container;
     KeyFunction m_keyFunction;

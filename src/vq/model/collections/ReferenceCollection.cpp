@@ -1,8 +1,18 @@
 #include <vq/model/collections/ReferenceCollection.hpp>
+#include <vq/model/properties/PropertyAccess.hpp>
 
 namespace rq::zero {
 
 using namespace rq0::messages;
+
+namespace {
+
+/// Whether `element` has `property`, and stores `other` in it.
+bool holds(ModelElement::Impl const& element, meta::Property const& property, ModelElement const& other) {
+    return element.isInstanceOf(property->getOwningType()) && property->getAccess()->holds(element, other);
+}
+
+} // namespace
 
 ReferenceCollection::ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                                          meta::Property const& opposite)
@@ -28,7 +38,9 @@ void ReferenceCollection::genericRemove(ModelElement const& element) {
 }
 
 ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const {
-    return proxy ? proxy->model().resolveProxy(getOwner(), proxy) : proxy;
+    if (!proxy)
+        return proxy;
+    return (getOwner() ? getOwner()->model() : proxy->model()).resolveProxy(getOwner(), proxy);
 }
 
 void ReferenceCollection::checkCompatibleModel(ModelElement::Impl const* element) const {
@@ -70,10 +82,27 @@ void ReferenceCollection::link(ModelElement const& element) {
 void ReferenceCollection::unlink(ModelElement const& element) {
     if (!needsUpkeep())
         return;
+    // Nothing keeps a caller's collection in step: the element may have moved on, or be in the owner's own
+    // too.
+    if (!isMember()) {
+        if (!isLinked(element))
+            return;
+        if (holds(*getOwner(), getCollectionProperty(), element))
+            getOwner()->inverseRemove(element, getCollectionProperty());
+    }
     if (m_isTwoWay)
         getOwner()->_inverseRemoveThis(element.get(), getOppositeProperty());
-    else if (element->basicContainer() == getOwner())
+    else if (isLinked(element))
         ModelElement::Impl::_basicSetUncontained(element.get());
+}
+
+bool ReferenceCollection::isLinked(ModelElement const& element) const {
+    if (!needsUpkeep())
+        return false;
+    if (m_isTwoWay)
+        return holds(*element.get(), getOppositeProperty(), ModelElement(getOwner()));
+    return element->basicContainer() == getOwner() &&
+           element->containmentFeature() == getCollectionProperty();
 }
 
 ModelElement ReferenceCollection::findTarget(ModelElement const& proxy, bool localOnly) const {

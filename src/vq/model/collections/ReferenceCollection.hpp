@@ -91,7 +91,7 @@ protected:
     ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                         meta::Property const& opposite);
 
-    /// The ordinary operations, for an element that is known to test true and to be of the right class.
+    /// The ordinary operations, behind the typed ones and the generic ones. They take the class on trust.
     virtual std::size_t countMembers() const = 0;
     virtual void addMember(ModelElement const& element) = 0;
     virtual void removeMember(ModelElement const& element) = 0;
@@ -110,7 +110,7 @@ protected:
     /// Lets go of all that is stored, with no log. For a model that is closing.
     virtual void release() noexcept = 0;
 
-    /// Raises unless `element` may be given to an operation that takes its class on trust.
+    /// Raises unless `element` is of the collection's type.
     void checkStorable(ModelElement const& element) const;
 
     /// Raises if containing `element` would close a cycle.
@@ -120,7 +120,10 @@ protected:
     void link(ModelElement const& element);
     void unlink(ModelElement const& element);
 
-    /// Whether a member that leaves needs any upkeep.
+    /// Whether the end of `element`, as it is stored, or else its container, names the owner.
+    bool isLinked(ModelElement const& element) const;
+
+    /// Whether the members have an end or a container to keep in step.
     bool needsUpkeep() const noexcept { return getOwner() && (m_isTwoWay || isComposite()); }
 
     /// The element that may take the place of the stored `proxy`, or null. With `localOnly`, null too for a

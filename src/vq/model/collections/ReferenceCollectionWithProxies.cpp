@@ -1,5 +1,7 @@
 #include <vq/model/collections/ReferenceCollectionWithProxies.hpp>
 
+#include <algorithm>
+
 namespace rq::zero {
 
 using namespace rq0::messages;
@@ -39,10 +41,6 @@ void ReferenceCollectionWithProxies::eraseMembers(std::vector<ModelElement> cons
     change([&] {
         for (ModelElement const& member : members)
             unlink(member);
-        if (members.size() == countMembers()) {
-            dropMembers();
-            return;
-        }
         for (ModelElement const& member : members)
             drop(member);
     });
@@ -56,10 +54,14 @@ void ReferenceCollectionWithProxies::removeMember(ModelElement const& element) {
 }
 
 void ReferenceCollectionWithProxies::clear() {
-    Operation operation(*this);
-    eraseMembers(getAllValues());
-    exchangeProxies(nullptr);
-    operation.commit();
+    change([&] {
+        if (needsUpkeep())
+            for (ModelElement const& member : getAllValues())
+                unlink(member);
+        dropMembers();
+        if (hasProxies())
+            apply(internal::Exchange<ProxyTable>{m_proxies.get(), {}});
+    });
 }
 
 void ReferenceCollectionWithProxies::basicAdd(ModelElement const& element) {
@@ -86,11 +88,12 @@ void ReferenceCollectionWithProxies::basicClear() {
 }
 
 void ReferenceCollectionWithProxies::basicCopyValues(ReferenceCollection const& other) {
-    checkSameKind(other);
-    auto const& source = static_cast<ReferenceCollectionWithProxies const&>(other);
+    auto const& source = sameKind<ReferenceCollectionWithProxies>(other);
+    auto proxies = source.m_proxies ? std::make_unique<ProxyTable>(*source.m_proxies) : nullptr;
     change([&] {
         copyMembers(source);
-        exchangeProxies(source.hasProxies() ? std::make_unique<ProxyTable>(*source.m_proxies) : nullptr);
+        if (proxies || m_proxies)
+            apply(internal::Exchange<std::unique_ptr<ProxyTable>>{&m_proxies, std::move(proxies)});
     });
 }
 
@@ -133,11 +136,6 @@ void ReferenceCollectionWithProxies::storeProxy(ModelElement const& proxy) {
         apply(ProxyEntry::insertion(*m_proxies, id, proxy));
 }
 
-void ReferenceCollectionWithProxies::exchangeProxies(std::unique_ptr<ProxyTable> proxies) {
-    if (proxies || hasProxies())
-        apply(internal::Exchange<std::unique_ptr<ProxyTable>>{&m_proxies, std::move(proxies)});
-}
-
 bool ReferenceCollectionWithProxies::resolveAdd(ModelElement const& element) {
     checkStorable(element);
     if (!hasRoomFor(element))
@@ -146,48 +144,59 @@ bool ReferenceCollectionWithProxies::resolveAdd(ModelElement const& element) {
     return true;
 }
 
-bool ReferenceCollectionWithProxies::takeProxysPlace(ProxyId const& id, ModelElement const& target) {
+void ReferenceCollectionWithProxies::takeProxysPlace(ProxyId const& id, ModelElement const& target) {
     Operation operation(*this);
-    if (!resolveAdd(target))
-        return false;
+    store(target, Effect::NONE);
     apply(ProxyEntry::removal(*m_proxies, id), Effect::NONE);
     operation.commit();
-    return true;
 }
 
 void ReferenceCollectionWithProxies::resolveProxies(bool localOnly) {
     if (!hasProxies() || (!localOnly && !getOwner()))
         return;
-    for (auto const& [id, proxy] : ProxyTable(*m_proxies)) {
+    bool const needsConsent = !localOnly || isComposite();
+    for (auto next = m_proxies->begin(); next != m_proxies->end();) {
+        auto const& [id, proxy] = *next++;
         ModelElement const target = findTarget(proxy, localOnly);
-        if (!target)
+        if (!target || !hasRoomFor(target))
             continue;
         Operation operation(*this);
-        bool const needsNoConsent = localOnly && !isComposite();
-        if ((needsNoConsent || claim(target)) && takeProxysPlace(id, target))
-            operation.commit();
+        if (!needsConsent || claim(target))
+            takeProxysPlace(id, target);
+        operation.commit();
     }
 }
 
 bool ReferenceCollectionWithProxies::basicContainsProxyTo(ModelElement const& element) {
-    if (element && hasProxies())
-        for (auto const& [id, proxy] : *m_proxies)
-            if (findTarget(proxy, false) == element)
-                return takeProxysPlace(ProxyId(id), element);
-    return false;
+    if (!hasProxies() || !canHold(element) || !hasRoomFor(element))
+        return false;
+    auto const entry = std::ranges::find_if(
+        *m_proxies, [&](auto const& candidate) { return findTarget(candidate.second, false) == element; });
+    if (entry == m_proxies->end())
+        return false;
+    takeProxysPlace(entry->first, element);
+    return true;
+}
+
+boost::optional<ProxyId> ReferenceCollectionWithProxies::findEntryFor(ModelElement const& element) const {
+    ProxyId id = element->getPersistentProxyId(true);
+    // A proxy need not name the model that holds it.
+    if (!m_proxies->contains(id) && &element->model() == &getOwner()->model())
+        id.modelName.reset();
+    return boost::make_optional(m_proxies->contains(id), id);
 }
 
 void ReferenceCollectionWithProxies::replaceProxy(ModelElement const& element, unsigned long) {
     if (!hasProxies() || !getOwner() || !element.isLive())
         return;
-    ProxyId const id = element->getPersistentProxyId(&element->model() != &getOwner()->model());
-    if (!m_proxies->contains(id))
+    boost::optional<ProxyId> const id = findEntryFor(element);
+    if (!id || !canHold(element) || !hasRoomFor(element))
         return;
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
     Operation operation(*this);
-    if (takeProxysPlace(id, element))
-        link(element);
+    takeProxysPlace(*id, element);
+    link(element);
     operation.commit();
 }
 

@@ -44,12 +44,11 @@ protected:
 
     /// Whether neither `element` nor a rival for its place is stored.
     virtual bool hasRoomFor(ModelElement const& element) const = 0;
-    /// There must be room.
+    /// `element` must not be stored yet.
     virtual void store(ModelElement const& element, internal::Effect effect) = 0;
     /// `element` must be stored.
     virtual void drop(ModelElement const& element) = 0;
-    /// Raises unless `other` is of the same kind.
-    virtual void checkSameKind(ReferenceCollection const& other) const = 0;
+    /// `other` is of this collection's class.
     virtual void copyMembers(ReferenceCollection const& other) = 0;
     virtual void releaseMembers() noexcept = 0;
 
@@ -75,15 +74,16 @@ private:
     void release() noexcept final;
 
     bool hasProxies() const noexcept { return m_proxies && !m_proxies->empty(); }
+    boost::optional<ProxyId> findEntryFor(ModelElement const& element) const;
     void storeProxy(ModelElement const& proxy);
-    void exchangeProxies(std::unique_ptr<ProxyTable> proxies);
 
-    /// Has `target` take the place of the entry `id`, if there is room for it.
-    bool takeProxysPlace(ProxyId const& id, ModelElement const& target);
+    /// Has `target`, which there is room for, take the place of the entry `id`.
+    void takeProxysPlace(ProxyId const& id, ModelElement const& target);
 
     std::unique_ptr<ProxyTable> m_proxies; ///< Made for the first proxy.
 };
 
+/// Gives a set or a map its element type `T`.
 template <class T, class Base>
 using TypedReferenceCollectionWithProxies = TypedReferenceCollection<T, Base>;
 

@@ -15,7 +15,7 @@ namespace rq::zero {
 class SaturatedBloomFilter {
 public:
     explicit SaturatedBloomFilter(std::size_t expectedCount)
-        : m_counters(countersPerItem * std::max<std::size_t>(expectedCount, 1)) {}
+        : m_counters(std::max(countersPerItem * expectedCount, countersPerItem)) {}
 
     void add(boost::uuids::uuid const& uuid) noexcept {
         for (std::size_t const slot : slotsOf(uuid))

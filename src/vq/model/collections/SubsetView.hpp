@@ -41,7 +41,8 @@ protected:
     SubsetView(ModelElement::Impl* owner, meta::Property const& property, ElementSequenceBase& superset,
                Filter filter);
 
-    ElementSequenceBase& superset() const noexcept { return m_superset; }
+    ElementSequenceBase const& superset() const noexcept { return m_superset; }
+    ModelElement supersetAt(std::size_t position) const { return m_superset.elementAt(position); }
 
     /// The first position of the superset, from `position` on, that holds a member; or the superset's size.
     std::size_t nextMember(std::size_t position) const;

@@ -4,6 +4,7 @@
 #include <vq/model/collections/TypedReferenceCollection.hpp>
 
 #include <iterator>
+#include <utility>
 
 namespace rq::zero {
 
@@ -24,7 +25,7 @@ public:
 
         SubsettedIterator() = default;
 
-        reference operator*() const { return cast<T>(m_view->superset().elementAt(m_position)); }
+        reference operator*() const { return cast<T>(view().supersetAt(m_position)); }
 
         SubsettedIterator& operator++() {
             ++m_position;
@@ -43,7 +44,13 @@ public:
             advance();
         }
 
-        void advance() { m_position = m_view->nextMember(m_position); }
+        void advance() { m_position = view().nextMember(m_position); }
+
+        SubsettedElementSet const& view() const {
+            if (!m_view)
+                refuse<rq0::messages::InvalidRange>();
+            return *m_view;
+        }
 
         SubsettedElementSet const* m_view = nullptr;
         std::size_t m_position = 0;

@@ -43,7 +43,7 @@ public:
     }
 
     void erase(const_iterator first, const_iterator last) {
-        this->eraseMembers(first.elementsUpTo(last, this->entries()));
+        this->eraseMembers(first.copyUpTo(last, this->entries()));
     }
 };
 

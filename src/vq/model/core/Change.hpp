@@ -35,9 +35,6 @@ public:
 
     virtual void toggle() noexcept = 0;
 
-    /// Told that `collection` is being deleted.
-    virtual void forget(AbstractOwnedCollection const& collection) noexcept = 0;
-
     Change* next = nullptr;
     ModelElement element; ///< Keeps the memory that the edit points into.
     Effect effect = Effect::NONE;
@@ -54,11 +51,6 @@ public:
     explicit ChangeOf(E&& edit) noexcept : m_edit(std::move(edit)) {}
 
     void toggle() noexcept override { m_edit.toggle(); }
-
-    void forget([[maybe_unused]] AbstractOwnedCollection const& collection) noexcept override {
-        if constexpr (requires { m_edit.forget(collection); })
-            m_edit.forget(collection);
-    }
 
 private:
     E m_edit;
@@ -104,11 +96,6 @@ public:
                 link = &(*link)->next;
         }
         return extracted;
-    }
-
-    void forget(AbstractOwnedCollection const& collection) const noexcept {
-        for (Change* change = m_top; change; change = change->next)
-            change->forget(collection);
     }
 
 private:

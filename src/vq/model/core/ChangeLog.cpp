@@ -34,12 +34,15 @@ bool ChangeLog::redo() {
 void ChangeLog::clear() noexcept {
     m_pool.destroy(m_pending);
     m_history.clear();
+    m_watched.clear();
     m_pool.shrink();
 }
 
-void ChangeLog::forget(AbstractOwnedCollection const& collection) noexcept {
-    m_pending.forget(collection);
-    m_history.forget(collection);
+std::weak_ptr<void> ChangeLog::watch(AbstractOwnedCollection const& collection) {
+    std::shared_ptr<void>& token = m_watched[&collection];
+    if (!token)
+        token = std::make_shared<std::byte>();
+    return token;
 }
 
 void ChangeLog::settle() noexcept {

@@ -4,6 +4,8 @@
 #include <vq/model/core/History.hpp>
 
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 
 namespace rq::zero::internal {
 
@@ -81,8 +83,9 @@ public:
     /// Lets go of all changes, leaving them made. No scope may be open.
     void clear() noexcept;
 
-    /// Disarms the changes that point into `collection`, which is being deleted.
-    void forget(AbstractOwnedCollection const& collection) noexcept;
+    /// For the edits of a collection that may be deleted before them: a token that expires with `forget`.
+    std::weak_ptr<void> watch(AbstractOwnedCollection const& collection);
+    void forget(AbstractOwnedCollection const& collection) noexcept { m_watched.erase(&collection); }
 
 private:
     void close(Mark const& mark) noexcept {
@@ -99,6 +102,7 @@ private:
     ChangePool m_pool;
     History m_history{m_pool};
     ChangeStack m_pending;
+    std::unordered_map<AbstractOwnedCollection const*, std::shared_ptr<void>> m_watched;
     unsigned m_depth = 0;
     bool m_isKeeping = true;
     bool m_hasUnkept = false; ///< Whether a pending change may be one that history is not to keep.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,28 @@ struct VectorItem {
         } else {
             items->insert(place, std::move(item));
         }
+        isInVector = !isInVector;
+    }
+};
+
+/// Erases neighbouring items of a vector, and holds only those.
+template <class T>
+struct VectorRange {
+    std::vector<T>* items;
+    std::size_t position;
+    std::vector<T> range; ///< As long as the range, whether that is in `items` or here.
+    bool isInVector;
+
+    static VectorRange removal(std::vector<T>& items, std::size_t first, std::size_t last) {
+        return {&items, first, std::vector<T>(last - first), true};
+    }
+
+    void toggle() noexcept {
+        auto const first = items->begin() + static_cast<std::ptrdiff_t>(position);
+        if (isInVector)
+            items->erase(first, std::swap_ranges(range.begin(), range.end(), first));
+        else
+            items->insert(first, std::move_iterator(range.begin()), std::move_iterator(range.end()));
         isInVector = !isInVector;
     }
 };

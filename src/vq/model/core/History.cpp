@@ -40,11 +40,6 @@ void History::clear() noexcept {
     m_done = 0;
 }
 
-void History::forget(AbstractOwnedCollection const& collection) noexcept {
-    for (ChangeStack const& step : m_steps)
-        step.forget(collection);
-}
-
 void History::dropOldest() noexcept {
     m_pool.destroy(m_steps.front());
     m_steps.pop_front();

@@ -32,7 +32,6 @@ public:
     void dropStepsThatNeedStructure() noexcept;
 
     void clear() noexcept;
-    void forget(AbstractOwnedCollection const& collection) noexcept;
 
 private:
     void dropOldest() noexcept;
