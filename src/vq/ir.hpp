@@ -2,6 +2,7 @@
 
 /// The intermediate representation of state charts. This is the one header that a caller needs.
 
+#include <vq/base/Utf.hpp>
 #include <vq/ir/Classes.hpp>
 #include <vq/ir/analysis/DeclarationQueries.hpp>
 #include <vq/ir/analysis/GetParentVisitor.hpp>

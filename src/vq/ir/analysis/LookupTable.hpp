@@ -12,7 +12,8 @@ namespace VQ::ir {
 ///
 /// The first call for a chart stores a `LookupTable` in its `lookupTableCache`. That is an edit like any
 /// other: it is a step of history, and raises if the chart is a proxy. Later edits do not refresh the cache;
-/// empty it with `setLookupTableCache(nullptr)` after changing what the chart declares.
+/// empty it with `setLookupTableCache(nullptr)` after changing what the chart declares. An observer may
+/// not edit, so its call stores nothing, and walks the whole chart if the cache is empty.
 Object lookupSymbol(Object const& object, std::u16string const& name);
 
 /// The names that each container of a chart declared when the table was made.

@@ -1,0 +1,121 @@
+#include <support/AnalysisFixture.hpp>
+
+namespace vq_test {
+namespace {
+
+using DerivedProperties = AnalysisFixture;
+
+TEST_F(DerivedProperties, AChartTakesItsNameAndLanguageFromItsTopState) {
+    top->setActionLanguage(ActionLanguage::NUMBRA);
+    auto const log = listen();
+    chart->setName(u"pump");
+
+    EXPECT_THAT(log->take(), ElementsAre("modify ExclusiveState top.name", "commit"));
+    EXPECT_EQ(chart->getName(), u"pump");
+    EXPECT_EQ(chart->getActionLanguage(), ActionLanguage::NUMBRA);
+
+    chart->setTopVirtualState({});
+    EXPECT_EQ(chart->getName(), u"");
+    EXPECT_EQ(chart->getActionLanguage(), ActionLanguage::C);
+    EXPECT_REFUSED(chart->setName(u"valve"), ChartWithoutTopState);
+}
+
+TEST_F(DerivedProperties, EachTransitionListReadsItsOwnPort) {
+    EXPECT_THAT(busy->getDuringTransitions(), IsEmpty());
+    EXPECT_THAT(busy->getExitTransitions(), IsEmpty());
+
+    Junction const junction = addJunction(busy);
+    OutPort const during = busy->createIntoDuringPort(ContainerDuringPort::Builder(), {});
+    InPort const reentry = busy->createIntoReentryPort(ContainerReentryPort::Builder(), {});
+    InPort const exit = busy->createIntoExitPorts(ContainerExitPort::Builder(), {});
+    Transition const enter = connect(busy->getDefaultEntryPort(), junction->getInPort());
+    Transition const leave = connect(junction->getOutPort(), exit);
+    Transition const restart = connect(during, reentry);
+    Transition const poll = connect(during, junction->getInPort());
+    Transition const stop = connect(busy->getDefaultOutPort(), idle->getDefaultInPort());
+
+    EXPECT_THAT(busy->getIncomingTransitions(), ElementsAre(start));
+    EXPECT_THAT(busy->getDefaultTransitions(), ElementsAre(enter));
+    EXPECT_THAT(busy->getDuringTransitions(), ElementsAre(restart, poll));
+    EXPECT_THAT(busy->getReentryTransitions(), ElementsAre(restart));
+    EXPECT_THAT(busy->getExitTransitions(), ElementsAre(leave));
+    EXPECT_THAT(busy->getOutgoingTransitions(), ElementsAre(stop));
+    EXPECT_THAT(junction->getIncomingTransitions(), ElementsAre(enter, poll));
+    EXPECT_THAT(junction->getOutgoingTransitions(), ElementsAre(leave));
+}
+
+TEST_F(DerivedProperties, TheDefaultPortIsTheFirstWithoutALabel) {
+    ContainerEntryPort const labelled = busy->getDefaultEntryPort();
+    labelled->setLabel(u"resume");
+    EXPECT_FALSE(busy->hasDefaultEntryPort());
+    ContainerEntryPort const first = busy->createIntoEntryPorts(ContainerEntryPort::Builder(), {});
+    ContainerEntryPort const second = busy->createIntoEntryPorts(ContainerEntryPort::Builder(), {});
+
+    for (ContainerEntryPort const& port : {labelled, first, second}) {
+        EXPECT_EQ(port->isDefault(), port == first);
+        EXPECT_EQ(connect(port, {})->getIsDefault(), port == first);
+    }
+    first->setParent({});
+    EXPECT_FALSE(first->isDefault());
+    EXPECT_TRUE(second->isDefault());
+}
+
+TEST_F(DerivedProperties, APortBelongsToAContainerOrToAJunction) {
+    Junction const junction = addJunction(top);
+    for (Port const& port :
+         std::vector<Port>{idle->getDefaultInPort(), idle->getDefaultOutPort(), idle->getDefaultEntryPort(),
+                           idle->createIntoExitPorts(ContainerExitPort::Builder(), {}),
+                           idle->createIntoDuringPort(ContainerDuringPort::Builder(), {}),
+                           idle->createIntoReentryPort(ContainerReentryPort::Builder(), {}),
+                           junction->getInPort(), junction->getOutPort()}) {
+        SCOPED_TRACE(describe(port));
+        EXPECT_EQ(port->getParentContainer(), cast<Container>(port->container()));
+        EXPECT_EQ(port->getParentJunction(), cast<Junction>(port->container()));
+        EXPECT_TRUE(port->isDefault());
+    }
+}
+
+TEST_F(DerivedProperties, ATransitionsEndsAreWhatOwnsItsPorts) {
+    Box const box = add<Box>(top, u"box");
+    Junction const junction = addJunction(top);
+    auto const endsOf = [](Transition const& transition) {
+        return std::vector<Object>{transition->getSrcContainer(), transition->getSrcState(),
+                                   transition->getSrcJunction(), transition->getDstState(),
+                                   transition->getDstJunction()};
+    };
+    Object const none;
+
+    EXPECT_THAT(endsOf(start), ElementsAre(idle, idle, none, busy, none));
+    EXPECT_THAT(endsOf(connect(box->getDefaultEntryPort(), junction->getInPort())),
+                ElementsAre(box, none, none, none, junction));
+    EXPECT_THAT(endsOf(connect(junction->getOutPort(), box->getDefaultInPort())),
+                ElementsAre(none, none, junction, none, none));
+    EXPECT_THAT(endsOf(connect({}, {})), testing::Each(none));
+    EXPECT_FALSE(start->getIsDefault());
+    EXPECT_FALSE(connect({}, {})->getIsDefault());
+}
+
+TEST_F(DerivedProperties, ChildStatesAreSeenThroughBoxesButNotThroughFunctions) {
+    Box const box = add<Box>(top, u"box");
+    State const boxed = add<ParallelState>(box, u"boxed");
+    State const twiceBoxed = add(add<AtomicBox>(box, u"inner"), u"twiceBoxed");
+    State const inFunction = add(add<GraphicalFunction>(top, u"function"), u"inFunction");
+    State const last = add(top, u"last");
+    State const grandchild = add(last, u"grandchild");
+
+    EXPECT_THAT(top->getChildStates(), ElementsAre(idle, busy, boxed, twiceBoxed, last));
+    EXPECT_TRUE(box->getHasChildState());
+    EXPECT_FALSE(idle->getHasChildState());
+
+    EXPECT_EQ(twiceBoxed->getParentState(), top);
+    EXPECT_EQ(inFunction->getParentState(), top);
+    EXPECT_EQ(grandchild->getParentState(), last);
+    EXPECT_TRUE(top->getIsTop());
+    EXPECT_FALSE(box->getIsTop());
+
+    box->setParent({});
+    EXPECT_FALSE(twiceBoxed->hasParentState());
+}
+
+} // namespace
+} // namespace vq_test
