@@ -38,6 +38,9 @@ public:
     ///
     /// Its default transitions then start at the owner's default entry port. If the owner has none, they are
     /// left without a source.
+    ///
+    /// Each element moves once, by its own `setParent`, which shifts the rest of the list that it leaves.
+    /// That cost shows only where one list has many thousands of members.
     void moveBoxElementsToContainers(std::unordered_map<Box, Container> const& owners);
 
     /// Puts the default transitions of each owner in execution order.
