@@ -40,8 +40,7 @@ private:
         if (depth > maxNesting)
             refuse<NestedTooDeeply>(maxNesting);
         ClassPlan const& plan = m_plans.of(element.getMetaClass());
-        m_out.put('\n');
-        beginObject(keys::metaClass, plan, element);
+        m_out.put(plan.elementLead).putUuid(element.getUuid());
         for (PropertyPlan const& property : plan.properties) {
             if (property.form == Form::POINTER ||
                 (property.isZeroByDefault() && property.holdsNothing(element)))
@@ -52,11 +51,6 @@ private:
                 writeAttribute(element, property);
         }
         m_out.put('}');
-    }
-
-    void beginObject(std::string_view classKey, ClassPlan const& plan, Element const& element) {
-        m_out.put('{').putKey(classKey).putName(plan.name).put(',');
-        m_out.putKey(keys::uuid).putUuid(element.getUuid());
     }
 
     void writeAttribute(Element const& element, PropertyPlan const& plan) {
@@ -92,7 +86,7 @@ private:
             m_out.putUuid(target->getUuid());
             return;
         }
-        beginObject(keys::proxy, m_plans.of(target->getMetaClass()), *target.get());
+        m_out.put(m_plans.of(target->getMetaClass()).proxyLead).putUuid(target->getUuid());
         if (auto const modelName = idOf(target).modelName)
             m_out.put(',').putKey(keys::model).putText(*modelName);
         m_out.put('}');

@@ -1,4 +1,5 @@
 #include <vq/base/Utf.hpp>
+#include <vq/model/io/json/Format.hpp>
 #include <vq/model/io/json/Plans.hpp>
 #include <vq/model/meta/StandardTypes.hpp>
 
@@ -37,6 +38,15 @@ meta::PropertySerializerRegistry const& serializers() {
     return *meta::PropertySerializerRegistry::getInstance();
 }
 
+std::string inQuotes(std::string_view name) {
+    return '"' + std::string(name) + '"';
+}
+
+std::string leadOf(std::string_view classKey, meta::Class const& metaClass) {
+    return '{' + inQuotes(classKey) + ':' + inQuotes(ustring_to_utf8(metaClass->getQualifiedName())) + ',' +
+           inQuotes(keys::uuid) + ':';
+}
+
 } // namespace
 
 PropertyPlan::PropertyPlan(meta::Property const& property)
@@ -46,7 +56,7 @@ PropertyPlan::PropertyPlan(meta::Property const& property)
       isCollection(!property->isSingleValued()),
       name(ustring_to_utf8(property->getName())),
       oppositeName(property->getOpposite() ? ustring_to_utf8(property->getOpposite()->getName()) : ""),
-      lead(",\"" + name + "\":"),
+      lead(',' + inQuotes(name) + ':'),
       serializer(serializers().getPropertySerializer(property->getType())),
       structSerializer(serializers().getDatatypeSerializer(property->getType())) {
     if (form == Form::ENUMERATION && !isCollection && property->getDefaultValue())
@@ -62,7 +72,9 @@ ModelElement PropertyPlan::storedIn(Element const& owner) const {
 }
 
 ClassPlan::ClassPlan(meta::Class const& metaClass)
-    : metaClass(metaClass), name(ustring_to_utf8(metaClass->getQualifiedName())) {
+    : metaClass(metaClass),
+      elementLead('\n' + leadOf(keys::metaClass, metaClass)),
+      proxyLead(leadOf(keys::proxy, metaClass)) {
     properties.reserve(metaClass->getStoredProperties().size());
     for (bool const isComposite : {false, true})
         for (meta::Property const& property : metaClass->getStoredProperties())

@@ -62,7 +62,10 @@ struct ClassPlan {
     explicit ClassPlan(meta::Class const& metaClass);
 
     meta::Class metaClass;
-    std::string name;
+
+    /// What stands before the UUID of an element of the class, and before that of a proxy.
+    std::string elementLead;
+    std::string proxyLead;
 
     /// The stored properties, less the UUID and the container reference, which nesting says. The
     /// containments come last, so that an element's own values stand together.

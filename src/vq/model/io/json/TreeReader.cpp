@@ -17,13 +17,13 @@ bool isElement(Node const& object) {
     return !object.is(Kind::OBJECT) || object.find(keys::metaClass) || !object.find(keys::proxy);
 }
 
-void giveAttribute(ModelElement::Builder& builder, PropertyPlan const& plan, Node const& node) {
-    if (!plan.isCollection) {
-        builder.setOrAdd(plan.property, readValue(plan, node));
-        return;
-    }
-    for (Node const& item : expect(node, Kind::ARRAY, "an array"))
-        builder.setOrAdd(plan.property, readValue(plan, item));
+/// Calls `visit` with the node of a single value, or with each item of a collection.
+template <class Visit>
+void forEachItem(PropertyPlan const& plan, Node const& value, Visit const& visit) {
+    if (!plan.isCollection)
+        return visit(value);
+    for (Node const& item : expect(value, Kind::ARRAY, "an array"))
+        visit(item);
 }
 
 void checkFits(Element const& target, meta::Property const& property, Node const& node) {
@@ -60,15 +60,11 @@ template <class ReadTarget>
 void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     Element& owner = *relation.owner;
     PropertyPlan const& plan = *relation.plan;
-    if (!plan.isCollection) {
-        put(owner, plan, readTarget(*relation.value), *relation.value);
-        return;
-    }
     std::size_t count = 0;
-    for (Node const& item : expect(*relation.value, Kind::ARRAY, "an array")) {
+    forEachItem(plan, *relation.value, [&](Node const& item) {
         put(owner, plan, readTarget(item), item);
         ++count;
-    }
+    });
     // A collection quietly declines what it has already.
     if (count > 1 && !holdsAsManyAs(plan.collectionOf(owner), count))
         refuseAt<RepeatedMember>(*relation.value, plan.property->getQualifiedName());
@@ -123,7 +119,9 @@ ModelElement TreeReader::create(Node const& object) {
         if (PropertyPlan const& property = properties.match(key); property.holdsElements())
             m_relations.push_back({nullptr, &property, &value});
         else
-            giveAttribute(*builder, property, value);
+            forEachItem(property, value, [&](Node const& item) {
+                builder->setOrAdd(property.property, readValue(property, item));
+            });
     }
     ModelElement element = blaming(uuidNode, [&] { return builder->create(uuid); });
     m_entries.emplace(uuid, Entry{element.get(), &object});
@@ -173,17 +171,26 @@ void TreeReader::linkOrPutOff(Relation const& relation) {
 }
 
 void TreeReader::link(Relation const& relation) {
-    fill(relation, [&](Node const& node) {
-        return node.is(Kind::OBJECT) ? readProxy(node) : readReference(relation, node);
+    // In a large text each target is a miss in the cache. With nothing else between them, the misses overlap.
+    m_uuids.clear();
+    m_targets.clear();
+    forEachItem(*relation.plan, *relation.value, [&](Node const& node) {
+        if (!node.is(Kind::OBJECT))
+            m_uuids.push_back(readUuid(node));
     });
-}
-
-ModelElement TreeReader::readReference(Relation const& relation, Node const& node) {
-    auto const entry = m_entries.find(readUuid(node));
-    if (entry == m_entries.end())
-        refuseAt<DanglingReference>(node, std::string(node.text()));
-    checkOtherEnd(relation, entry->second, node);
-    return ModelElement(entry->second.element);
+    for (boost::uuids::uuid const& uuid : m_uuids) {
+        auto const entry = m_entries.find(uuid);
+        m_targets.push_back(entry == m_entries.end() ? Entry() : entry->second);
+    }
+    auto target = m_targets.begin();
+    fill(relation, [&](Node const& node) {
+        if (node.is(Kind::OBJECT))
+            return readProxy(node);
+        if (!target->element)
+            refuseAt<DanglingReference>(node, std::string(node.text()));
+        checkOtherEnd(relation, *target, node);
+        return ModelElement(target++->element);
+    });
 }
 
 void TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, Node const& node) {

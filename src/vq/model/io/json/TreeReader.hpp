@@ -38,7 +38,6 @@ private:
     /// With its attributes. Its relations are added to `m_relations`.
     ModelElement create(Node const& object);
     ModelElement readProxy(Node const& object);
-    ModelElement readReference(Relation const& relation, Node const& node);
     ClassPlan const& readClass(Node const& node);
 
     void linkOrPutOff(Relation const& relation);
@@ -56,6 +55,8 @@ private:
     std::vector<Relation> m_relations; ///< Those of the elements that are being read, innermost last.
     std::vector<Relation> m_referenceLists;
     std::vector<Relation> m_singleReferences;
+    std::vector<boost::uuids::uuid> m_uuids; ///< These two are for `link`, and kept for their memory.
+    std::vector<Entry> m_targets;
 };
 
 } // namespace rq::zero::io::json
