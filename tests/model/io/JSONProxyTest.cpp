@@ -59,6 +59,18 @@ TEST_F(JSONProxy, AMapListsWhatIsOutsideInAnOrderThatNeedsNoKeys) {
     EXPECT_EQ(copy->getObjectMap().getAllValuesAndProxies().size(), 25U);
 }
 
+TEST_F(JSONProxy, ProxiesThatWantOneKeyAreWrittenAlikeInWhicheverOrderTheyCame) {
+    Object const rivals[] = {idle->getDefaultInPort(), busy->getDefaultInPort()};
+    auto const writeWith = [&](Object const& first, Object const& second) {
+        Transaction const undone = model->beginTransaction(false);
+        auto& objects = chart->getObjectMapMutable();
+        objects.insert(proxyFor(first));
+        objects.insert(proxyFor(second));
+        return write(chart);
+    };
+    EXPECT_EQ(writeWith(rivals[0], rivals[1]), writeWith(rivals[1], rivals[0]));
+}
+
 TEST_F(JSONProxy, ContainmentsKeepTheirProxies) {
     top->getContainersMutable().insert(top->getContainers().begin(), danglingProxy<Box>());
     top->setDuringPort(danglingProxy<ContainerDuringPort>());

@@ -1,6 +1,7 @@
 #include <vq/model/collections/ReferenceCollectionWithProxies.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace rq::zero {
 
@@ -154,15 +155,22 @@ void ReferenceCollectionWithProxies::takeProxysPlace(ProxyId const& id, ModelEle
 void ReferenceCollectionWithProxies::resolveProxies(bool localOnly) {
     if (!hasProxies() || (!localOnly && !getOwner()))
         return;
+    std::vector<std::pair<ProxyId const*, ModelElement>> found;
+    for (auto const& [id, proxy] : *m_proxies)
+        if (ModelElement target = findTarget(proxy, localOnly))
+            found.emplace_back(&id, std::move(target));
+    // Two elements may want one key. Which gets it must not depend on how the table came to be filled.
+    std::ranges::sort(found, {}, [](auto const& entry) {
+        return std::tie(entry.first->uuid, entry.first->className, entry.first->modelName);
+    });
+
     bool const needsConsent = !localOnly || isComposite();
-    for (auto next = m_proxies->begin(); next != m_proxies->end();) {
-        auto const& [id, proxy] = *next++;
-        ModelElement const target = findTarget(proxy, localOnly);
-        if (!target || !hasRoomFor(target))
+    for (auto const& [id, target] : found) {
+        if (!hasRoomFor(target))
             continue;
         Operation operation(*this);
         if (!needsConsent || claim(target))
-            takeProxysPlace(id, target);
+            takeProxysPlace(*id, target);
         operation.commit();
     }
 }
