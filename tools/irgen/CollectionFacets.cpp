@@ -48,7 +48,7 @@ constexpr Facet unkeyedField{
 
 constexpr Facet keyedField{
     .linkField = R"(
-    ${Collection} m_${name}{{*this, Meta::${name}()}, ${getKey}};
+    ${Collection} m_${name}{{*this, Meta::${name}()}, rq::zero::internal::KeyBy<${getKey}>()};
 )",
     .binding = R"(
     internal::bindCollection<&Impl::m_${name}, ${getKey}>(${property});

@@ -37,7 +37,8 @@ constexpr std::string_view createDeclaration = R"(
 constexpr std::string_view handleSource = R"(
 ${create}
 meta::Class const& ${Type}::metaClass() {
-    return MetaPackageVq_ir::getInstance()->member<meta::Class>(${number});
+    static auto const& metaClass = MetaPackageVq_ir::getInstance()->member<meta::Class>(${number});
+    return metaClass;
 }
 
 boost::uuids::uuid const& ${Type}::Uuid() {
@@ -68,7 +69,8 @@ ${indexes}
 
 constexpr std::string_view propertyDefinition = R"(
 meta::Property const& ${Type}::Meta::${name}() {
-    return MetaPackageVq_ir::getInstance()->member<meta::Property>(${number});
+    static auto const& property = MetaPackageVq_ir::getInstance()->member<meta::Property>(${number});
+    return property;
 }
 
 )";

@@ -14,6 +14,17 @@ enum class CollisionResolution {
     REPLACE_EXISTING = 2
 };
 
+namespace internal {
+
+/// The key function that calls `Getter`. Every object has a map, and having no state this is quicker to store
+/// than the pointer to member.
+template <auto Getter>
+struct KeyBy {
+    auto operator()(auto* element) const { return (element->*Getter)(); }
+};
+
+} // namespace internal
+
 /// The operations of a keyed map that keep the other ends of its members in step.
 template <class K, class V, class Entries>
 class ElementMapBase : public ReferenceAssociativeContainer<K, V, Entries> {

@@ -7,6 +7,7 @@ namespace rq::zero {
 
 using namespace rq0::messages;
 using internal::Effect;
+using internal::HandleList;
 
 // Membership
 
@@ -44,7 +45,7 @@ std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericIn
 
 // Changes with upkeep of the other end
 
-void ElementSequenceBase::addMember(ModelElement const& element) {
+[[gnu::flatten]] void ElementSequenceBase::addMember(ModelElement const& element) {
     if (!element)
         return;
     checkCompatibleModel(element.get());
@@ -121,7 +122,7 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
 }
 
 void ElementSequenceBase::reorder(std::vector<ModelElement> const& before, std::vector<ModelElement> after) {
-    if (before != m_elements)
+    if (!std::ranges::equal(before, m_elements))
         refuse<InvalidValue>();
     change([&] { storeAll(std::move(after)); });
 }
@@ -138,7 +139,7 @@ void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
 
 // Changes of the membership alone
 
-void ElementSequenceBase::basicAdd(ModelElement const& element) {
+[[gnu::flatten]] void ElementSequenceBase::basicAdd(ModelElement const& element) {
     checkStorable(element);
     change([&] { storeBefore(size(), element); });
 }
@@ -154,7 +155,7 @@ void ElementSequenceBase::basicClear() {
 
 void ElementSequenceBase::basicCopyValues(ReferenceCollection const& other) {
     auto const& source = sameKind<ElementSequenceBase>(other);
-    change([&] { storeAll(source.m_elements); });
+    change([&] { storeAll(source.getAllValuesAndProxies()); });
 }
 
 void ElementSequenceBase::dropMembers() {
@@ -248,28 +249,27 @@ void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Ef
 }
 
 void ElementSequenceBase::storeBefore(std::size_t position, ModelElement const& element) {
-    edit(position, position, internal::VectorItem<ModelElement>::insertion(m_elements, position, element));
+    edit(position, position, internal::VectorItem<HandleList>::insertion(m_elements, position, element));
 }
 
 void ElementSequenceBase::storeAt(std::size_t position, ModelElement const& element, Effect effect) {
     checkPosition(position, size());
-    edit(position, position + 1, internal::ItemExchange<ModelElement>{&m_elements, position, element},
-         effect);
+    edit(position, position + 1, internal::ItemExchange<HandleList>{&m_elements, position, element}, effect);
 }
 
 void ElementSequenceBase::dropRange(std::size_t first, std::size_t last) {
     checkInsertPosition(last, size());
     if (last - first == 1)
-        edit(first, last, internal::VectorItem<ModelElement>::removal(m_elements, first));
+        edit(first, last, internal::VectorItem<HandleList>::removal(m_elements, first));
     else if (last - first == size())
         storeAll({});
     else if (first != last)
-        edit(first, last, internal::VectorRange<ModelElement>::removal(m_elements, first, last));
+        edit(first, last, internal::VectorRange<HandleList>::removal(m_elements, first, last));
 }
 
 void ElementSequenceBase::storeAll(std::vector<ModelElement> elements) {
-    if (elements != m_elements)
-        edit(0, size(), internal::Exchange<std::vector<ModelElement>>{&m_elements, std::move(elements)});
+    if (!std::ranges::equal(elements, m_elements))
+        edit(0, size(), internal::Exchange<HandleList>{&m_elements, HandleList(std::move(elements))});
 }
 
 } // namespace rq::zero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vq/model/collections/HandleList.hpp>
 #include <vq/model/collections/ReferenceCollection.hpp>
 #include <vq/model/collections/SaturatedBloomFilter.hpp>
 
@@ -28,7 +29,9 @@ public:
     void resolveProxyAt(std::size_t position) { resolveProxyAt(position, false); }
 
     std::vector<ModelElement> getAllValues() const final;
-    std::vector<ModelElement> getAllValuesAndProxies() const final { return m_elements; }
+    std::vector<ModelElement> getAllValuesAndProxies() const final {
+        return {m_elements.begin(), m_elements.end()};
+    }
     void replaceProxy(ModelElement const& element, unsigned long index) final;
 
     void basicAdd(ModelElement const& element) final;
@@ -89,7 +92,7 @@ private:
     /// As `find`, but takes the handles as they are stored.
     std::size_t findStored(ModelElement const& element) const noexcept;
 
-    void resolveProxyAt(std::size_t position, bool localOnly);
+    [[gnu::noinline]] void resolveProxyAt(std::size_t position, bool localOnly);
     void linkStored(ModelElement const& element);
     void swapPositions(std::size_t first, std::size_t second);
     void detachRange(std::size_t first, std::size_t last);
@@ -107,7 +110,7 @@ private:
               internal::Effect effect = internal::Effect::STRUCTURE);
 
     bool m_isUnique;
-    std::vector<ModelElement> m_elements;
+    internal::HandleList m_elements;
     std::unique_ptr<SaturatedBloomFilter> m_bloomFilter; ///< If any, has the UUID of all that is stored.
 };
 

@@ -83,7 +83,7 @@ protected:
     bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }
 
     /// Whatever is filed under the element's key makes way, and leaves it the entry.
-    void store(ModelElement const& element, internal::Effect effect) final {
+    [[gnu::flatten]] void store(ModelElement const& element, internal::Effect effect) final {
         K const key = keyOf(element);
         V const member = internal::knownAs<V>(element);
         if (const_iterator const entry = find(key); entry != end())

@@ -30,7 +30,7 @@ bool ReferenceCollectionWithProxies::prepareToInsert(ModelElement const& element
     return !element->isProxy();
 }
 
-void ReferenceCollectionWithProxies::insertMember(ModelElement const& element) {
+[[gnu::flatten]] void ReferenceCollectionWithProxies::insertMember(ModelElement const& element) {
     checkCircularContainment(element);
     change([&] {
         store(element, Effect::STRUCTURE);

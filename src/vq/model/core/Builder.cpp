@@ -27,7 +27,7 @@ void Builder::setOrAdd(meta::Property const& property, std::unique_ptr<Builder>&
     refuseProperty(*this, property);
 }
 
-ModelElement Builder::doCreate(bool isBare, boost::uuids::uuid const& uuid) {
+[[gnu::flatten]] ModelElement Builder::doCreate(bool isBare, boost::uuids::uuid const& uuid) {
     if (!m_orchestrator) {
         Orchestrator orchestrator(this);
         ModelElement element = createElement(isBare, uuid);

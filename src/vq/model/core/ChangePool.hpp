@@ -50,7 +50,7 @@ public:
 
 private:
     struct alignas(Change) Slot {
-        std::byte bytes[64];
+        std::byte bytes[80]; ///< Enough for an entry of a map, or a text.
     };
 
     struct FreeSlot {

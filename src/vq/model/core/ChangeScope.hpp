@@ -43,7 +43,7 @@ public:
 
 private:
     /// Takes the scopes inside this one along, should one have been kept longer.
-    void rollBack() noexcept;
+    [[gnu::noinline]] void rollBack() noexcept;
 
     void leave() noexcept {
         ModelGroup& group = *std::exchange(m_group, nullptr);

@@ -20,29 +20,29 @@ struct Exchange {
 };
 
 /// Makes room for one more item, at amortised constant cost.
-template <class T>
-void makeRoom(std::vector<T>& items) {
+template <class Vector>
+void makeRoom(Vector& items) {
     if (items.size() == items.capacity())
         items.reserve(items.empty() ? 1 : 2 * items.size());
 }
 
 /// Inserts one item into a vector, or erases it. Putting it back finds room, because the vector never
 /// shrinks.
-template <class T>
+template <class Vector>
 struct VectorItem {
-    std::vector<T>* items;
+    using T = typename Vector::value_type;
+
+    Vector* items;
     std::size_t position;
     T item;
     bool isInVector;
 
-    static VectorItem insertion(std::vector<T>& items, std::size_t position, T item) {
+    static VectorItem insertion(Vector& items, std::size_t position, T item) {
         makeRoom(items);
         return {&items, position, std::move(item), false};
     }
 
-    static VectorItem removal(std::vector<T>& items, std::size_t position) {
-        return {&items, position, T(), true};
-    }
+    static VectorItem removal(Vector& items, std::size_t position) { return {&items, position, T(), true}; }
 
     void toggle() noexcept {
         auto const place = items->begin() + static_cast<std::ptrdiff_t>(position);
@@ -57,14 +57,16 @@ struct VectorItem {
 };
 
 /// Erases neighbouring items of a vector, and holds only those.
-template <class T>
+template <class Vector>
 struct VectorRange {
-    std::vector<T>* items;
+    using T = typename Vector::value_type;
+
+    Vector* items;
     std::size_t position;
     std::vector<T> range; ///< As long as the range, whether that is in `items` or here.
     bool isInVector;
 
-    static VectorRange removal(std::vector<T>& items, std::size_t first, std::size_t last) {
+    static VectorRange removal(Vector& items, std::size_t first, std::size_t last) {
         return {&items, first, std::vector<T>(last - first), true};
     }
 
@@ -79,11 +81,11 @@ struct VectorRange {
 };
 
 /// Replaces one item of a vector. It goes by position, because the vector's buffer may move.
-template <class T>
+template <class Vector>
 struct ItemExchange {
-    std::vector<T>* items;
+    Vector* items;
     std::size_t position;
-    T other;
+    typename Vector::value_type other;
 
     void toggle() noexcept { std::ranges::swap((*items)[position], other); }
 };

@@ -27,7 +27,7 @@ public:
     /// Makes a dead element live, or a live one dead.
     void toggleLife(Element& element) noexcept;
 
-    Element* find(boost::uuids::uuid const& uuid);
+    [[gnu::noinline]] Element* find(boost::uuids::uuid const& uuid);
 
     /// In order of creation.
     std::vector<ModelElement> list() const;

@@ -141,7 +141,7 @@ private:
     ~Impl();
 
     bool isAbandoned() const noexcept { return m_handleCount == 0; }
-    void abandon() noexcept;
+    [[gnu::noinline]] void abandon() noexcept;
     void close(bool hasNeighbours) noexcept;
 
     void releaseWeak() noexcept {
@@ -150,7 +150,7 @@ private:
     }
 
     [[gnu::noinline]] void deleteSelf() noexcept;
-    void notifyObservers(std::function<void(ModelObserver&)> const& notice);
+    [[gnu::noinline]] void notifyObservers(std::function<void(ModelObserver&)> const& notice);
 
     std::size_t m_handleCount = 0;
     std::size_t m_weakCount = 1; ///< The weak references, and one for the model until it is closed.

@@ -215,7 +215,7 @@ private:
 
     static constexpr std::uint8_t noContainerIndex = 0xFF;
 
-    [[noreturn]] void refuseModification() const;
+    [[noreturn, gnu::noinline]] void refuseModification() const;
     internal::PropertyAccess const& accessTo(meta::Property const& property) const;
     void setContainer(Impl* container, meta::Property const& feature, internal::Effect effect);
     [[gnu::noinline]] void announceModifying(unsigned long index);

@@ -25,7 +25,7 @@ public:
 
     /// Closes the members that have lost their last handle. An open scope may still have to roll back
     /// changes to them, so then this is put off until it ends.
-    void closeAbandonedModels() noexcept;
+    [[gnu::noinline]] void closeAbandonedModels() noexcept;
 
 private:
     friend class ChangeScope;

@@ -30,7 +30,7 @@ public:
     TypeKind getKind() const noexcept { return m_kind; }
 
     /// As in "ir.tag.TypeEnum".
-    std::u16string getQualifiedName() const;
+    [[gnu::noinline]] std::u16string getQualifiedName() const;
 
     Package const& getOwningPackage() const noexcept { return m_package; }
     void setOwningPackage(Package const& package);

@@ -52,7 +52,8 @@ ModelElement ContainerReferenceAccess::follow(Element const& element) const {
     return getContainer<ModelElement>(element, property()->getIndex());
 }
 
-void ContainerReferenceAccess::inverseAdd(Element& element, ModelElement const& other) const {
+[[gnu::flatten]] void ContainerReferenceAccess::inverseAdd(Element& element,
+                                                           ModelElement const& other) const {
     changeContainer(element, property(), other);
 }
 

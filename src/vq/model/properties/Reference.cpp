@@ -54,8 +54,8 @@ ModelElement resolveReference(Element const& owner, unsigned long index, ModelEl
     return field;
 }
 
-void setReference(Element& owner, meta::Property const& property, ModelElement& field,
-                  ModelElement const& target) {
+[[gnu::flatten]] void setReference(Element& owner, meta::Property const& property, ModelElement& field,
+                                   ModelElement const& target) {
     owner.checkModifiable();
     if (getReference<ModelElement>(owner, property->getIndex(), field) == target)
         return;

@@ -7,8 +7,8 @@ namespace rq::zero::internal {
 
 /// What the getter answers for a field that holds a proxy or a destroyed element. A proxy gives way to its
 /// element if that is at hand and agrees; a destroyed element of another model is dropped.
-ModelElement resolveReference(ModelElement::Impl const& owner, unsigned long index,
-                              ModelElement const& field);
+[[gnu::noinline]] ModelElement resolveReference(ModelElement::Impl const& owner, unsigned long index,
+                                                ModelElement const& field);
 
 template <class Target>
 Target getReference(ModelElement::Impl const& owner, unsigned long index, ModelElement const& field) {

@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    using Item = internal::VectorItem<T>;
+    using Item = internal::VectorItem<std::vector<T>>;
 
     std::size_t find(T const& value) const {
         return static_cast<std::size_t>(std::find(m_values.begin(), m_values.end(), value) -
@@ -90,7 +90,9 @@ private:
     void replaceAt(std::size_t position, T const& value) {
         this->checkPosition(position, m_values.size());
         if (!declines(value))
-            this->change([&] { this->apply(internal::ItemExchange<T>{&m_values, position, value}); });
+            this->change([&] {
+                this->apply(internal::ItemExchange<std::vector<T>>{&m_values, position, value});
+            });
     }
 
     void eraseAt(std::size_t position) {
