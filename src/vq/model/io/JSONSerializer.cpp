@@ -121,6 +121,10 @@ private:
     std::vector<ModelElement> membersOf(Element const& owner, PropertyPlan const& plan) {
         ReferenceCollection& collection = plan.collectionOf(owner);
         std::vector<ModelElement> members = collection.getAllValuesAndProxies();
+        bool const isMap = static_cast<bool>(plan.property->getQualifiedBy());
+        if (isMap &&
+            std::ranges::all_of(members, [&](ModelElement const& member) { return isInside(member); }))
+            return members;
         if (!std::ranges::all_of(members, isLive)) {
             auto const liveBefore = std::ranges::count_if(members, isLive);
             collection.resolveAll();
@@ -130,7 +134,7 @@ private:
             std::erase_if(members, [](ModelElement const& member) { return !member; });
         }
         if (!plan.property->getIsOrdered())
-            putInOrder(members, static_cast<bool>(plan.property->getQualifiedBy()));
+            putInOrder(members, isMap);
         return members;
     }
 

@@ -3,13 +3,35 @@
 
 #include <boost/locale/utf.hpp>
 
+#include <array>
 #include <bit>
 #include <cmath>
-#include <iterator>
 
 namespace rq::zero::io::json {
 
 namespace utf = boost::locale::utf;
+
+namespace {
+
+/// The two hexadecimal digits of each byte.
+constexpr auto digitPairs = [] {
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t byte = 0; byte < pairs.size(); ++byte)
+        pairs[byte] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+    return pairs;
+}();
+
+} // namespace
+
+std::string ValueWriter::take() {
+    m_text.resize(std::exchange(m_length, 0));
+    return std::move(m_text);
+}
+
+void ValueWriter::makeRoom(std::size_t count) {
+    constexpr std::size_t spare = 4096;
+    m_text.resize(m_length + count + spare);
+}
 
 void ValueWriter::putValue(PropertyPlan const& plan, Value const& value) {
     switch (plan.form) {
@@ -45,13 +67,11 @@ void ValueWriter::putValue(PropertyPlan const& plan, Value const& value) {
 }
 
 void ValueWriter::putUuid(boost::uuids::uuid const& uuid) {
-    char quoted[] = R"("00000000-0000-0000-0000-000000000000")";
-    for (std::size_t byte = 0; byte < uuid.size(); ++byte) {
-        char* const digits = quoted + 1 + uuidDigitPositions[byte];
-        digits[0] = hexDigits[uuid.data[byte] >> 4];
-        digits[1] = hexDigits[uuid.data[byte] & 0xF];
-    }
-    put(std::string_view(quoted, uuidLength + 2));
+    constexpr std::string_view pattern = R"("00000000-0000-0000-0000-000000000000")";
+    char* const quoted = extend(pattern.size());
+    pattern.copy(quoted, pattern.size());
+    for (std::size_t byte = 0; byte < uuid.size(); ++byte)
+        std::memcpy(quoted + 1 + uuidDigitPositions[byte], &digitPairs[uuid.data[byte]], 2);
 }
 
 void ValueWriter::putReal(double real) {
@@ -87,13 +107,14 @@ void ValueWriter::putStructure(PropertyPlan const& plan, Value const& structure)
 }
 
 void ValueWriter::putText(std::u16string_view text) {
-    std::size_t const start = m_text.size();
+    std::size_t const start = m_length;
     std::u16string_view rest = putUnicode(text);
     if (rest.empty())
         return;
 
     // No JSON string that every reader takes can hold an unpaired surrogate, so those stand between strings.
     m_text.insert(start, 1, '[');
+    ++m_length;
     while (!rest.empty()) {
         put(',').putNumber(static_cast<unsigned>(rest.front())).put(',');
         rest = putUnicode(rest.substr(1));
@@ -116,6 +137,7 @@ std::u16string_view ValueWriter::putUnicode(std::u16string_view text) {
 }
 
 void ValueWriter::putCharacter(char32_t character) {
+    using Utf8 = utf::utf_traits<char>;
     if (character == '"' || character == '\\')
         put('\\').put(static_cast<char>(character));
     else if (character == '\n')
@@ -123,7 +145,7 @@ void ValueWriter::putCharacter(char32_t character) {
     else if (character < ' ')
         put("\\u00").put(hexDigits[character >> 4]).put(hexDigits[character & 0xF]);
     else
-        utf::utf_traits<char>::encode(character, std::back_inserter(m_text));
+        Utf8::encode(character, extend(static_cast<std::size_t>(Utf8::width(character))));
 }
 
 } // namespace rq::zero::io::json

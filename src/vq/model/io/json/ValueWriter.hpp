@@ -3,20 +3,26 @@
 #include <vq/model/io/json/Plans.hpp>
 
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rq::zero::io::json {
 
 /// A growing JSON text, and how each kind of plain value is spelled in it.
 class ValueWriter {
 public:
-    std::string take() noexcept { return std::move(m_text); }
+    std::string take();
 
     /// As it stands.
-    template <class Piece>
-    ValueWriter& put(Piece const& piece) {
-        m_text += piece;
+    ValueWriter& put(std::string_view piece) {
+        std::memcpy(extend(piece.size()), piece.data(), piece.size());
+        return *this;
+    }
+
+    ValueWriter& put(char character) {
+        *extend(1) = character;
         return *this;
     }
 
@@ -57,7 +63,18 @@ private:
     std::u16string_view putUnicode(std::u16string_view text);
     void putCharacter(char32_t character);
 
-    std::string m_text;
+    /// Makes the text `count` characters longer, and answers where they go.
+    char* extend(std::size_t count) {
+        if (count > m_text.size() - m_length)
+            makeRoom(count);
+        return m_text.data() + std::exchange(m_length, m_length + count);
+    }
+
+    [[gnu::noinline]] void makeRoom(std::size_t count);
+
+    std::string
+        m_text; ///< Longer than the text, so that adding a piece is no call into the standard library.
+    std::size_t m_length = 0;
 };
 
 } // namespace rq::zero::io::json
