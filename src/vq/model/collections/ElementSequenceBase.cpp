@@ -2,6 +2,7 @@
 #include <vq/model/collections/GenericSequence.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace rq::zero {
 
@@ -162,6 +163,11 @@ void ElementSequenceBase::dropMembers() {
     storeAll({});
 }
 
+void ElementSequenceBase::releaseDestroyed() noexcept {
+    m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(), std::logical_not()),
+                     m_elements.end());
+}
+
 // Proxies
 
 void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
@@ -198,7 +204,7 @@ bool ElementSequenceBase::basicContainsProxyTo(ModelElement const& element) {
 
 void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned long index) {
     checkPosition(index, size());
-    if (!admits(element))
+    if (!admit(element))
         refuse<CannotAddNonExistentObject>();
     if (!m_elements[index]->isProxy())
         refuse<InvalidValue>();

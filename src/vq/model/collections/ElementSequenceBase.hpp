@@ -88,6 +88,7 @@ private:
     void convertToProxy(ModelElement const& element, ModelElement const& proxy) final;
     void dropMembers() final;
     void release() noexcept final { m_elements.clear(); }
+    void releaseDestroyed() noexcept final;
 
     /// As `find`, but takes the handles as they are stored.
     std::size_t findStored(ModelElement const& element) const noexcept;

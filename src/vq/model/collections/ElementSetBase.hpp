@@ -2,6 +2,7 @@
 
 #include <vq/model/collections/ReferenceCollectionWithProxies.hpp>
 
+#include <functional>
 #include <unordered_set>
 
 namespace rq::zero {
@@ -36,6 +37,7 @@ private:
     void dropMembers() final;
     void copyMembers(ReferenceCollection const& other) final;
     void releaseMembers() noexcept final { m_container.clear(); }
+    void releaseDestroyed() noexcept final { std::erase_if(m_container, std::logical_not()); }
 
     Entries m_container;
 };

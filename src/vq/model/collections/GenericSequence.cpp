@@ -6,10 +6,11 @@ using GenericSequence = ElementSequenceBase::GenericSequence;
 
 void GenericSequence::genericEnsureAt(ModelElement const& element, unsigned long index) {
     ElementSequenceBase& sequence = collection();
-    if (!sequence.admits(element))
+    ModelElement const admitted = sequence.admit(element);
+    if (!admitted)
         return;
     Operation operation(sequence);
-    std::size_t const position = sequence.insertAt(index, element);
+    std::size_t const position = sequence.insertAt(index, admitted);
     checkPosition(index, sequence.size());
     sequence.swapPositions(position, index);
     operation.commit();
@@ -20,13 +21,13 @@ ModelElement GenericSequence::genericAt(unsigned long index) const {
 }
 
 void GenericSequence::genericInsert(ModelElement const& element, unsigned long index) {
-    if (collection().admits(element))
-        collection().insertAt(index, element);
+    if (ModelElement const admitted = collection().admit(element))
+        collection().insertAt(index, admitted);
 }
 
 void GenericSequence::genericReplace(ModelElement const& element, unsigned long index) {
-    if (collection().admits(element))
-        collection().assignAt(index, element);
+    if (ModelElement const admitted = collection().admit(element))
+        collection().assignAt(index, admitted);
 }
 
 void GenericSequence::genericRemoveAt(unsigned long index) {

@@ -112,6 +112,10 @@ private:
 
     void releaseMembers() noexcept final { m_container.clear(); }
 
+    void releaseDestroyed() noexcept final {
+        std::erase_if(m_container, [](value_type const& entry) { return !entry.second; });
+    }
+
     Entries m_container;
     KeyFunction m_keyFunction;
 };

@@ -28,13 +28,13 @@ GenericCollectionInterface* ReferenceCollection::getGenericInterface() const {
 }
 
 void ReferenceCollection::genericAdd(ModelElement const& element) {
-    if (admits(element))
-        addMember(element);
+    if (ModelElement const admitted = admit(element))
+        addMember(admitted);
 }
 
 void ReferenceCollection::genericRemove(ModelElement const& element) {
-    if (admits(element))
-        removeMember(element);
+    if (ModelElement const admitted = admit(element))
+        removeMember(admitted);
 }
 
 ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const {
@@ -48,10 +48,11 @@ void ReferenceCollection::checkCompatibleModel(ModelElement::Impl const* element
         getOwner()->checkCompatibleModel(element, getCollectionProperty());
 }
 
-bool ReferenceCollection::admits(ModelElement const& element) const {
-    if (element)
-        checkStorable(element);
-    return static_cast<bool>(element);
+ModelElement ReferenceCollection::admit(ModelElement const& element) const {
+    if (!element)
+        return {};
+    checkStorable(element);
+    return element;
 }
 
 void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {

@@ -63,7 +63,8 @@ public:
     }
 
     /// As `canHold`, but raises `CannotAddIncompatibleTypes` for an element of another class.
-    bool admits(ModelElement const& element) const;
+    /// Go on with the handle that it answers, null for no: an observer may reset the caller's own.
+    ModelElement admit(ModelElement const& element) const;
 
     void copyContents(AbstractOwnedCollection const& other) override;
 
@@ -109,6 +110,9 @@ protected:
 
     /// Lets go of all that is stored, with no log. For a model that is closing.
     virtual void release() noexcept = 0;
+
+    /// The same for the members that test false. For the neighbours of such a model.
+    virtual void releaseDestroyed() noexcept = 0;
 
     /// Raises unless `element` is of the collection's type.
     void checkStorable(ModelElement const& element) const;

@@ -62,6 +62,7 @@ private:
     void convertToProxy(ModelElement const&, ModelElement const&) final {}
     void dropMembers() final {}
     void release() noexcept final {}
+    void releaseDestroyed() noexcept final {}
 
     bool passesFilter(ModelElement const& element) const { return !m_filter || (*m_filter)(element); }
     std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last) const;

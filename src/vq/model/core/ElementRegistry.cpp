@@ -1,4 +1,5 @@
 #include <vq/model/core/ElementRegistry.hpp>
+#include <vq/model/properties/PropertyAccess.hpp>
 
 #include <algorithm>
 
@@ -64,15 +65,24 @@ boost::optional<std::u16string> const& ElementRegistry::getModelNameOf(Element c
     return m_proxies.at(const_cast<Element*>(&proxy));
 }
 
-void ElementRegistry::leaveProxiesBehind() noexcept {
+bool ElementRegistry::leaveProxiesBehind() noexcept {
     try {
         for (ModelElement const& element : list()) {
             boost::optional<ProxyId> id;
             element->convertReferencesToProxies(true, id);
         }
+        return true;
     } catch (std::exception const&) {
-        // Out of memory. The references that are left are ones to destroyed elements, and test false.
+        return false;
     }
+}
+
+void ElementRegistry::releaseDestroyed() noexcept {
+    for (List* part : {&m_indexed, &m_unindexed})
+        for (Element& element : *part)
+            for (meta::Property const& relation : element.getMetaClass().get()->getRelations())
+                if (relation.get()->getOpposite())
+                    relation.get()->getAccess()->releaseDestroyed(element);
 }
 
 void ElementRegistry::releaseAll() noexcept {

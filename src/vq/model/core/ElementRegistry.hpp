@@ -37,8 +37,11 @@ public:
     void removeProxy(Element const& proxy) noexcept { m_proxies.erase(const_cast<Element*>(&proxy)); }
     boost::optional<std::u16string> const& getModelNameOf(Element const& proxy) const;
 
-    /// Turns the two-way references that other models hold into proxies.
-    void leaveProxiesBehind() noexcept;
+    /// Turns the two-way references that other models hold into proxies. False if memory ran out.
+    bool leaveProxiesBehind() noexcept;
+
+    /// Drops the two-way references to destroyed elements, with no log and without allocating.
+    void releaseDestroyed() noexcept;
 
     /// Invalidates every element and proxy, and lets go of them one by one.
     void releaseAll() noexcept;

@@ -117,14 +117,17 @@ void Model::Impl::abandon() noexcept {
     m_group->closeAbandonedModels();
 }
 
-void Model::Impl::close(bool hasNeighbours) noexcept {
+void Model::Impl::close(std::vector<Impl*> const& neighbours) noexcept {
     auto const observers = std::move(m_observers);
     ++m_handleCount; // A handle that passes by from here on is not the last.
-    if (hasNeighbours)
-        m_registry->leaveProxiesBehind();
+    bool const hasLeftLooseEnds = !neighbours.empty() && !m_registry->leaveProxiesBehind();
     m_group->log().clear();
     m_isClosed = true;
     m_registry->releaseAll();
+    // Without memory for proxies the links are lost, but no model is left with half of one.
+    if (hasLeftLooseEnds)
+        for (Impl const* neighbour : neighbours)
+            neighbour->m_registry->releaseDestroyed();
     m_registry.reset();
     m_group.reset();
     releaseWeak();

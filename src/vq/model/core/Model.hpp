@@ -142,7 +142,7 @@ private:
 
     bool isAbandoned() const noexcept { return m_handleCount == 0; }
     [[gnu::noinline]] void abandon() noexcept;
-    void close(bool hasNeighbours) noexcept;
+    void close(std::vector<Impl*> const& neighbours) noexcept;
 
     void releaseWeak() noexcept {
         if (--m_weakCount == 0)

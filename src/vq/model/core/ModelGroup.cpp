@@ -27,7 +27,7 @@ void ModelGroup::closeAbandonedModels() noexcept {
         Model::Impl& model = **member;
         if (model.isAbandoned()) {
             m_models.erase(member);
-            model.close(!m_models.empty());
+            model.close(m_models);
             member = m_models.begin();
         } else {
             ++member;

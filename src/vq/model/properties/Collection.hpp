@@ -92,6 +92,7 @@ public:
     void basicDisassociate(Element& element) const override { membersOf(element).dropMembers(); }
     void leaveProxiesAtOtherEnds(Element& element, boost::optional<ProxyId>& id) const override;
     void release(Element& element) const noexcept override { membersOf(element).release(); }
+    void releaseDestroyed(Element& element) const noexcept override { membersOf(element).releaseDestroyed(); }
 
     void restore(Element& element, Storage const& storage) const override;
 

@@ -56,6 +56,7 @@ public:
     virtual void basicDisassociate(Element&) const {}
     virtual void leaveProxiesAtOtherEnds(Element&, boost::optional<ProxyId>& /*id*/) const {}
     virtual void release(Element&) const noexcept {}
+    virtual void releaseDestroyed(Element&) const noexcept {}
 
     // Snapshots. Unless overridden, a property is saved as its `Value`.
 

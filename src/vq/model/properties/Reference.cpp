@@ -154,6 +154,11 @@ void ReferenceAccess::leaveProxiesAtOtherEnds(Element& element, boost::optional<
     leaveProxyAt(m_field(element), element, id);
 }
 
+void ReferenceAccess::releaseDestroyed(Element& element) const noexcept {
+    if (!m_field(element))
+        release(element);
+}
+
 Value ReferenceAccess::getSaved(Storage const& storage) const {
     return Value::createElementValue(property(), saved(storage));
 }

@@ -52,6 +52,7 @@ public:
     void basicDisassociate(Element& element) const override;
     void leaveProxiesAtOtherEnds(Element& element, boost::optional<ProxyId>& id) const override;
     void release(Element& element) const noexcept override { m_field(element) = {}; }
+    void releaseDestroyed(Element& element) const noexcept override;
 
     Value getSaved(Storage const& storage) const override;
     void restore(Element& element, Storage const& storage) const override;
