@@ -1,6 +1,7 @@
 // Handles that go at the worst moment, or stay long after they should have gone.
 
 #include <functional>
+#include <optional>
 #include <support/ChartFixture.hpp>
 #include <support/Soundness.hpp>
 
@@ -65,6 +66,19 @@ TEST_F(Lifetimes, AnObserverMayDropTheVeryHandleThatAnEditWasGiven) {
         ASSERT_THAT(findFaults(model), IsEmpty());
     }
     EXPECT_EQ(children.size(), 5u);
+}
+
+TEST_F(Lifetimes, AnObserverThatDropsTheEnclosingTransactionCallsTheEditOff) {
+    std::optional<Transaction> transaction(model->beginTransaction(false));
+    Box const box = add<Box>(top, u"box");
+    model->addObserver(std::make_shared<Meddler>([&] { transaction.reset(); }));
+    auto& children = top->getContainersMutable();
+
+    EXPECT_REFUSED(children.erase(children.begin() + 1, children.end()), TransactionNotOpen);
+
+    EXPECT_FALSE(box);
+    EXPECT_THAT(children, ElementsAre(idle, busy));
+    EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
 TEST_F(Lifetimes, AModelThatAnObserverDropsStaysUntilTheEditIsOver) {

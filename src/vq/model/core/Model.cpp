@@ -75,19 +75,22 @@ void Model::Impl::removeObserver(std::shared_ptr<ModelObserver> const& observer)
 
 void Model::Impl::notifyObservers(std::function<void(ModelObserver&)> const& notice) {
     struct InNotice {
-        explicit InNotice(internal::ChangeLog& log) : log(log) {
-            log.checkNoNotice();
-            log.setIsInNotice(true);
-        }
+        explicit InNotice(internal::ChangeLog& log) : log(log) { log.setIsInNotice(true); }
         ~InNotice() { log.setIsInNotice(false); }
         internal::ChangeLog& log;
     };
 
     Model const self(this);
+    // An observer cannot be kept from dropping a transaction. That takes this scope along, and the model is
+    // then no longer as the change under way found it.
+    internal::ChangeScope const scope(m_group.get());
     InNotice const inNotice(m_group->log());
     auto const observers = m_observers;
-    for (auto const& observer : *observers)
+    for (auto const& observer : *observers) {
         notice(*observer);
+        if (!scope.isOpen())
+            refuse<TransactionNotOpen>();
+    }
 }
 
 ModelElement Model::Impl::createProxy(ProxyId const& id) {
