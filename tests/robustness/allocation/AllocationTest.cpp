@@ -63,6 +63,10 @@ struct Operation {
     void (*prepare)(Scene&) = [](Scene&) {};
 };
 
+void PrintTo(Operation const& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
 Operation const operations[] = {
     {"CreationFromNestedBuilders",
      [](Scene& scene) {
@@ -165,8 +169,7 @@ TEST_P(OutOfMemory, LeavesTheModelsAsBeforeOrAsAfter) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(In, OutOfMemory, testing::ValuesIn(operations),
-                         [](auto const& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(In, OutOfMemory, testing::ValuesIn(operations), testing::PrintToStringParamName());
 
 TEST(DroppedModel, LeavesItsNeighbourSoundEvenWithoutMemoryForProxies) {
     Operation const drop{"Drop", [](Scene& scene) { scene.library = {}; }};
