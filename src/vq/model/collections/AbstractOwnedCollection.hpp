@@ -93,9 +93,9 @@ protected:
     template <internal::Edit E>
     void apply(E&& edit, internal::Effect effect = internal::Effect::STRUCTURE) {
         if (m_isMember)
-            m_owner->apply(std::move(edit), effect);
+            m_owner->apply(std::forward<E>(edit), effect);
         else if (m_owner)
-            m_owner->apply(WhileAlive<E>{watch(), std::move(edit)}, effect);
+            m_owner->apply(WhileAlive<E>{watch(), std::forward<E>(edit)}, effect);
         else
             edit.toggle();
     }

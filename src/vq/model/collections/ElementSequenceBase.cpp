@@ -249,9 +249,9 @@ struct ElementSequenceBase::KeepingFilter {
 template <class E>
 void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
     if (m_bloomFilter)
-        apply(KeepingFilter<E>{this, first, size() - last, std::move(edit)}, effect);
+        apply(KeepingFilter<E>{this, first, size() - last, std::forward<E>(edit)}, effect);
     else
-        apply(std::move(edit), effect);
+        apply(std::forward<E>(edit), effect);
 }
 
 void ElementSequenceBase::storeBefore(std::size_t position, ModelElement const& element) {

@@ -3,6 +3,7 @@
 #include <vq/model/core/ModelElement.hpp>
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace rq::zero::internal {
@@ -21,7 +22,7 @@ enum class Effect : std::uint8_t {
 /// allocate nor fail, which is why none of those can be left half done. An edit may count on being toggled
 /// in the strict reverse of the order in which edits were made.
 template <class T>
-concept Edit = requires(T edit) {
+concept Edit = std::is_object_v<T> && requires(T edit) {
     { edit.toggle() }
     noexcept;
 };

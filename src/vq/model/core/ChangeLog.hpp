@@ -36,7 +36,7 @@ public:
             edit.toggle();
             return;
         }
-        Change& change = m_pool.create(std::move(edit));
+        Change& change = m_pool.create(std::forward<E>(edit));
         change.element = ModelElement(KnownClass(), &element);
         change.effect = m_depth > 0 ? effect : Effect::NONE;
         change.isKept = m_isKeeping;

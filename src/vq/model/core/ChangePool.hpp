@@ -18,11 +18,11 @@ public:
     Change& create(E&& edit) {
         using Record = ChangeOf<E>;
         if constexpr (sizeof(Record) <= sizeof(Slot)) {
-            Change* const change = new (takeSlot()) Record(std::move(edit));
+            Change* const change = new (takeSlot()) Record(std::forward<E>(edit));
             change->isPooled = true;
             return *change;
         } else {
-            return *new Record(std::move(edit));
+            return *new Record(std::forward<E>(edit));
         }
     }
 

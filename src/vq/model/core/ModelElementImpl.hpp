@@ -132,7 +132,7 @@ public:
     template <internal::Edit E>
     void apply(E&& edit, internal::Effect effect = internal::Effect::STRUCTURE) {
         checkModifiable();
-        model().group().log().apply(*this, std::move(edit), effect);
+        model().group().log().apply(*this, std::forward<E>(edit), effect);
     }
 
     /// Brings a newly constructed element to life. Raises `DuplicateUuid`.
