@@ -37,6 +37,9 @@ Code valueTypes();
 /// The definition of `bindType`.
 std::string bindings();
 
+/// The page of the documentation that draws the metamodel.
+std::string diagram();
+
 inline bool isConcrete(Member type) {
     return type.is<table::Class>() && !type.as<table::Class>().isAbstract;
 }
