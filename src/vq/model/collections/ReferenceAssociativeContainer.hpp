@@ -59,10 +59,14 @@ public:
     }
 
     std::vector<ModelElement> getAllValues() const final {
-        std::vector<ModelElement> elements;
-        elements.reserve(size());
-        for (auto const& [key, element] : m_container)
-            elements.push_back(element);
+        // Each step through a large tree waits for memory. From both ends at once, two wait together.
+        std::vector<ModelElement> elements(size());
+        auto low = m_container.begin();
+        auto high = m_container.end();
+        for (std::size_t first = 0, last = size(); first < last;) {
+            elements[first++] = (low++)->second;
+            elements[--last] = (--high)->second;
+        }
         return elements;
     }
 
