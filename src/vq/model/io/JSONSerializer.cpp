@@ -17,6 +17,15 @@ using namespace rq0::messages;
 
 constexpr auto isLive = [](ModelElement const& element) { return element.isLive(); };
 
+/// The members of a large list lie all over memory. Has the processor fetch one whose turn comes soon after
+/// that of `member`, which is an item of `members`.
+void fetchAhead(std::vector<ModelElement> const& members, ModelElement const& member) noexcept {
+    constexpr std::size_t lead = 8;
+    if (std::size_t const later = static_cast<std::size_t>(&member - members.data()) + lead;
+        later < members.size())
+        __builtin_prefetch(members[later].core());
+}
+
 /// One walk over a tree of elements.
 class TreeWriter {
 public:
@@ -73,7 +82,10 @@ private:
         };
         if (plan.isCollection) {
             if (std::vector<ModelElement> const members = membersOf(owner, plan); !members.empty())
-                m_out.put(plan.lead).putArray(members, write);
+                m_out.put(plan.lead).putArray(members, [&](ModelElement const& member) {
+                    fetchAhead(members, member);
+                    write(member);
+                });
         } else if (ModelElement const target = targetOf(owner, plan)) {
             m_out.put(plan.lead);
             write(target);
@@ -122,8 +134,7 @@ private:
         ReferenceCollection& collection = plan.collectionOf(owner);
         std::vector<ModelElement> members = collection.getAllValuesAndProxies();
         bool const isMap = static_cast<bool>(plan.property->getQualifiedBy());
-        if (isMap &&
-            std::ranges::all_of(members, [&](ModelElement const& member) { return isInside(member); }))
+        if (isMap && areAllInside(members))
             return members;
         if (!std::ranges::all_of(members, isLive)) {
             auto const liveBefore = std::ranges::count_if(members, isLive);
@@ -155,6 +166,13 @@ private:
     }
 
     bool isInside(ModelElement const& element) const { return element.isLive() && element->isWithin(m_root); }
+
+    bool areAllInside(std::vector<ModelElement> const& members) const {
+        return std::ranges::all_of(members, [&](ModelElement const& member) {
+            fetchAhead(members, member);
+            return isInside(member);
+        });
+    }
 
     ProxyId idOf(ModelElement const& element) const {
         return element->isProxy() ? *element->getProxyId()
