@@ -6,12 +6,14 @@ namespace VQ::ir {
 
 using detail::endingAt;
 using detail::startingAt;
-using rq::zero::cast;
-
 namespace {
 
 Container containerOf(Port const& port) {
     return port ? port->getParentContainer() : Container();
+}
+
+[[gnu::flatten]] State stateOf(Port const& port) {
+    return State(containerOf(port));
 }
 
 Junction junctionOf(Port const& port) {
@@ -32,9 +34,9 @@ std::vector<Transition> Junction::Impl::getOutgoingTransitions() const { return 
 std::vector<Transition> Junction::Impl::getIncomingTransitions() const { return endingAt(getInPort()); }
 
 Container Transition::Impl::getSrcContainer() const { return containerOf(getSrcPort()); }
-State     Transition::Impl::getSrcState() const     { return cast<State>(containerOf(getSrcPort())); }
+State     Transition::Impl::getSrcState() const     { return stateOf(getSrcPort()); }
 Junction  Transition::Impl::getSrcJunction() const  { return junctionOf(getSrcPort()); }
-State     Transition::Impl::getDstState() const     { return cast<State>(containerOf(getDstPort())); }
+State     Transition::Impl::getDstState() const     { return stateOf(getDstPort()); }
 Junction  Transition::Impl::getDstJunction() const  { return junctionOf(getDstPort()); }
 // clang-format on
 
