@@ -1,4 +1,8 @@
+#include <vq/base/Utf.hpp>
+
+#include <map>
 #include <support/AnalysisFixture.hpp>
+#include <support/Refusal.hpp>
 
 namespace vq_test {
 namespace {
@@ -115,6 +119,40 @@ TEST_F(DerivedProperties, ChildStatesAreSeenThroughBoxesButNotThroughFunctions) 
 
     box->setParent({});
     EXPECT_FALSE(twiceBoxed->hasParentState());
+}
+
+TEST_F(DerivedProperties, RefuseAReflectiveWriteUnlessTheyHaveASetter) {
+    std::map<std::u16string, ModelElement> const owners{
+        {u"Chart", chart}, {u"Object", idle},      {u"Container", idle},
+        {u"State", idle},  {u"Transition", start}, {u"Junction", addJunction(top)}};
+    VQ::MetaPackageVq_ir const& package = *VQ::MetaPackageVq_ir::getInstance();
+    std::vector<std::string> readOnly;
+    for (std::size_t number = 0; number < package.getMemberCount(); ++number) {
+        meta::Property const property = cast<meta::Property>(package.getMember(number));
+        if (!property || !(property->getIsDerived() || property->getIsReadOnly()))
+            continue;
+        std::string const name = ux::i18n::ustring_to_utf8(property->getQualifiedName());
+        ModelElement const& owner = owners.at(property->getOwningType()->getName());
+        std::string const refusal = refusalOf([&] {
+            Value const value = owner->getPropertyValue(property);
+            owner->setPropertyValue(property, value);
+        });
+        if (refusal == "CannotSetReadOnlyProperty(" + name + ')') {
+            readOnly.push_back(name);
+        } else if (property->isSingleValued()) {
+            EXPECT_EQ(refusal, "no refusal") << name;
+        }
+    }
+
+    EXPECT_THAT(readOnly,
+                ElementsAre("ir.Chart.actionLanguage", "ir.Chart.lookupTable", "ir.Container.isTop",
+                            "ir.Container.data", "ir.Container.events", "ir.Container.messages",
+                            "ir.Container.hasChildState", "ir.Container.defaultInPort",
+                            "ir.Container.defaultOutPort", "ir.Container.defaultExitPort",
+                            "ir.Container.defaultEntryPort", "ir.Object.pkid", "ir.State.parentState",
+                            "ir.Transition.dstState", "ir.Transition.dstJunction",
+                            "ir.Transition.srcJunction", "ir.Transition.srcState",
+                            "ir.Transition.srcContainer", "ir.Transition.isDefault"));
 }
 
 } // namespace
