@@ -129,6 +129,11 @@ TEST_F(IrMetamodel, LinksBothEndsOfEachAssociation) {
     EXPECT_EQ(ends, 36);
 }
 
+TEST_F(IrMetamodel, CountsEveryEnumerationInIntegers) {
+    for (meta::Enum const& type : all<meta::Enum>())
+        EXPECT_EQ(type->getUnderlyingType(), meta::typeOf<int>()) << qualifiedNameOf(type);
+}
+
 TEST_F(IrMetamodel, NestsItsPackagesBelowAnUnnamedRoot) {
     meta::Package const tags = tag::ObjectTag::metaClass()->getOwningPackage();
     meta::Package const ir = tags->getParentPackage();
