@@ -24,6 +24,31 @@ TEST_F(DerivedProperties, AChartTakesItsNameAndLanguageFromItsTopState) {
     EXPECT_REFUSED(chart->setName(u"valve"), ChartWithoutTopState);
 }
 
+TEST_F(DerivedProperties, ReflectionReadsDerivedValuesAndWritesOnlyTheChartsName) {
+    chart->setPropertyValue(Chart::Meta::name(), idle->getPropertyValue(Container::Meta::name()));
+    EXPECT_EQ(top->getName(), u"idle");
+
+    struct Case {
+        ModelElement element;
+        meta::Property const& property;
+        std::string read, write;
+    };
+    for (auto const& [element, property, read, write] : std::vector<Case>{
+             {chart, Chart::Meta::lookupTable(), "no refusal",
+              "CannotSetReadOnlyProperty(ir.Chart.lookupTable)"},
+             {idle, Container::Meta::isTop(), "no refusal", "CannotSetReadOnlyProperty(ir.Container.isTop)"},
+             {idle, State::Meta::parentState(), "no refusal",
+              "CannotSetReadOnlyProperty(ir.State.parentState)"},
+             {start, Transition::Meta::srcState(), "no refusal",
+              "CannotSetReadOnlyProperty(ir.Transition.srcState)"},
+             {idle, State::Meta::childStates(), "CannotReflectProperty(ir.State.childStates)",
+              "CannotSetReadOnlyProperty(ir.State.childStates)"}}) {
+        EXPECT_EQ(refusalOf([&] { element->getPropertyValue(property); }), read);
+        EXPECT_EQ(refusalOf([&] { element->setPropertyValue(property, Value()); }), write);
+    }
+    EXPECT_EQ(idle->getPropertyValue(State::Meta::parentState()).getValue<State>(), top);
+}
+
 TEST_F(DerivedProperties, EachTransitionListReadsItsOwnPort) {
     EXPECT_THAT(busy->getDuringTransitions(), IsEmpty());
     EXPECT_THAT(busy->getExitTransitions(), IsEmpty());
