@@ -78,6 +78,8 @@ TEST_F(IrMetamodel, GivesEachMemberItsOwnFixedUuid) {
         {Chart::metaClass(), "1318b6e4-e083-3c8e-ae23-b021acfa1627"},
         {Object::Meta::pkid(), "f24c353d-2ca5-36dd-9731-42130d095792"},
         {Transition::Meta::label(), "4886f616-1842-308e-9d7d-92c0d28b53be"}, // Derived from its name.
+        {Junction::Meta::parent(), "501c0690-2af9-3e2d-963d-20f08ced1ec9"},
+        {JunctionOutPort::Meta::parent(), "f848f0db-9fd0-3faa-800a-7bc54fc63599"},
         {package.getMember(293), "eb8780d8-cf9b-3c93-87cc-5299e43dba7a"}};
     for (auto const& [member, uuid] : cases)
         EXPECT_EQ(to_string(member->getUuid()), uuid);
