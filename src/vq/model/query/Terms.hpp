@@ -23,14 +23,21 @@ concept ComparesWith = std::same_as<U, T> ||(internal::Integer<T>&& internal::In
 
 using Ordering = std::function<std::partial_ordering(Value const&)>;
 
+/// How two integers of any widths and signs stand to each other, by their mathematical values.
+template <class Left, class Right>
+std::strong_ordering compareIntegers(Left left, Right right) {
+    if (std::cmp_less(left, right))
+        return std::strong_ordering::less;
+    return std::cmp_equal(left, right) ? std::strong_ordering::equal : std::strong_ordering::greater;
+}
+
 /// How an attribute's value stands to `operand`.
 template <class T, class U>
 Ordering orderingAgainst(U const& operand) {
     if constexpr (internal::Integer<T>) {
-        return [operand](Value const& value) {
-            return std::cmp_less(+operand, 0)
-                       ? std::strong_ordering::greater
-                       : value.getValue<unsigned long>() <=> static_cast<unsigned long>(operand);
+        // A value is read only as its own type, whatever its width.
+        return [operand = +operand](Value const& value) {
+            return compareIntegers(value.getValue<T>(), operand);
         };
     } else {
         return [operand = T(operand)](Value const& value) { return value.getValue<T>() <=> operand; };
