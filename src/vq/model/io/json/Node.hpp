@@ -32,6 +32,17 @@ public:
     /// Of a number or a Boolean as it is spelled, of a string or a key with its escapes undone.
     std::string_view text() const noexcept { return {m_text, m_size}; }
 
+    /// Whether the text is `name`. Keys and names are short, and a loop over them costs less than calling
+    /// the library's comparison.
+    bool spells(std::string_view name) const noexcept {
+        if (m_size != name.size())
+            return false;
+        for (std::size_t position = 0; position < name.size(); ++position)
+            if (m_text[position] != name[position])
+                return false;
+        return true;
+    }
+
     /// Of a key.
     Node const& value() const noexcept { return this[1]; }
 
@@ -41,7 +52,7 @@ public:
     /// The value of an object's member, or null.
     Node const* find(std::string_view name) const noexcept {
         for (Node const& key : *this)
-            if (key.text() == name)
+            if (key.spells(name))
                 return &key.value();
         return nullptr;
     }

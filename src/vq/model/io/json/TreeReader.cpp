@@ -114,7 +114,7 @@ ModelElement TreeReader::create(Node const& object) {
         Node const& value = key.value();
         if (&value == &className || &value == &uuidNode)
             continue;
-        if (key.text() == keys::metaClass || key.text() == keys::uuid)
+        if (key.spells(keys::metaClass) || key.spells(keys::uuid))
             refuseAt<RepeatedJSONKey>(key, std::string(key.text()));
         if (PropertyPlan const& property = properties.match(key); property.holdsElements())
             m_relations.push_back({nullptr, &property, &value});

@@ -166,7 +166,7 @@ PropertyPlan const& KeyMatcher::match(Node const& key) {
     for (std::size_t tried = 0; tried < m_plans.size(); ++tried, ++m_next) {
         if (m_next == m_plans.size())
             m_next = 0;
-        if (m_plans[m_next].name != key.text())
+        if (!key.spells(m_plans[m_next].name))
             continue;
         if (m_matched[m_next])
             refuseAt<RepeatedJSONKey>(key, std::string(key.text()));
