@@ -62,7 +62,8 @@ void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     PropertyPlan const& plan = *relation.plan;
     std::size_t count = 0;
     forEachItem(plan, *relation.value, [&](Node const& item) {
-        put(owner, plan, readTarget(item), item);
+        if (ModelElement const target = readTarget(item))
+            put(owner, plan, target, item);
         ++count;
     });
     // A collection quietly declines what it has already.
@@ -186,21 +187,23 @@ void TreeReader::link(Relation const& relation) {
     fill(relation, [&](Node const& node) {
         if (node.is(Kind::OBJECT))
             return readProxy(node);
-        if (!target->element)
+        Entry const& found = *target++;
+        if (!found.element)
             refuseAt<DanglingReference>(node, std::string(node.text()));
-        checkOtherEnd(relation, *target, node);
-        return ModelElement(target++->element);
+        // Setting again what the other end has set would only repeat the checks of a change.
+        return checkOtherEnd(relation, found, node) ? ModelElement() : ModelElement(found.element);
     });
 }
 
-void TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, Node const& node) {
+bool TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, Node const& node) {
     meta::Property const& end = relation.plan->property;
     if (!end->getOpposite())
-        return;
+        return false;
     checkFits(*target.element, end, node);
 
     bool agrees = false;
-    if (end->getOpposite()->isSingleValued()) {
+    bool const isHeld = !end->getOpposite()->isSingleValued();
+    if (!isHeld) {
         Node const* const back = target.object->find(relation.plan->oppositeName);
         agrees = back && !back->is(Kind::OBJECT) && readUuid(*back) == relation.owner->getUuid();
     } else {
@@ -209,6 +212,7 @@ void TreeReader::checkOtherEnd(Relation const& relation, Entry const& target, No
     }
     if (!agrees)
         refuseAt<EndsDisagree>(node, end->getQualifiedName(), end->getOpposite()->getQualifiedName());
+    return isHeld;
 }
 
 } // namespace rq::zero::io::json

@@ -42,9 +42,11 @@ private:
 
     void linkOrPutOff(Relation const& relation);
     void link(Relation const& relation);
-    void checkOtherEnd(Relation const& relation, Entry const& target, Node const& node);
+    /// Answers whether `relation` holds `target` already, which the other end, a list, has put there.
+    bool checkOtherEnd(Relation const& relation, Entry const& target, Node const& node);
 
-    /// Gives `relation` the elements that `readTarget` makes of its nodes.
+    /// Gives `relation` the elements that `readTarget` makes of its nodes. A null element is one that it
+    /// holds already.
     template <class ReadTarget>
     void fill(Relation const& relation, ReadTarget const& readTarget);
 
