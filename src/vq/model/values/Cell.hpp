@@ -11,6 +11,14 @@ namespace rq::zero::internal {
 /// What can be done with a heap cell that holds a `T`, without knowing `T`. A cell may be null, except for
 /// the hasher.
 struct CellOperations {
+    // The type is looked up by a function rather than kept as the address of its `type_info`: GCC puts the
+    // `type_info` of a class that is only declared into the group of the table that takes its address, and
+    // the linker can then keep another file's copy of the table without it.
+    template <class T>
+    static std::type_info const& typeOf() noexcept {
+        return typeid(T);
+    }
+
     template <class T>
     static void genericDeleter(void* cell) noexcept {
         delete static_cast<T*>(cell);
@@ -52,18 +60,18 @@ public:
     /// Null if the cell holds something else.
     template <class T>
     T const* get() const noexcept {
-        return *m_table->type == typeid(T) ? static_cast<T const*>(m_value) : nullptr;
+        return holdsSameTypeAs(tableOf<T>) ? static_cast<T const*>(m_value) : nullptr;
     }
 
     bool operator==(Cell const& other) const {
-        return *m_table->type == *other.m_table->type && m_table->comparator(m_value, other.m_value);
+        return holdsSameTypeAs(*other.m_table) && m_table->comparator(m_value, other.m_value);
     }
 
     std::size_t hash() const { return m_value ? m_table->hasher(m_value) : 0; }
 
 private:
     struct Table {
-        std::type_info const* type;
+        std::type_info const& (*type)() noexcept;
         void (*deleter)(void*) noexcept;
         void* (*cloner)(void const*);
         bool (*comparator)(void const*, void const*);
@@ -71,9 +79,14 @@ private:
     };
 
     template <class T>
-    static constexpr Table tableOf{&typeid(T), CellOperations::genericDeleter<T>,
+    static constexpr Table tableOf{CellOperations::typeOf<T>, CellOperations::genericDeleter<T>,
                                    CellOperations::genericCloner<T>, CellOperations::genericComparator<T>,
                                    CellOperations::genericHasher<T>};
+
+    /// A table is usually the very one, unless the two cells were made on either side of a library's border.
+    bool holdsSameTypeAs(Table const& table) const noexcept {
+        return m_table == &table || m_table->type() == table.type();
+    }
 
     Table const* m_table;
     void* m_value;
