@@ -19,24 +19,6 @@ Term termOf(Member property) {
     return isComparable && !row.isCollection() ? Term::ATTRIBUTE : Term::NONE;
 }
 
-/// `snippet` for each queryable property that `level` declares, as a term of the class `type`.
-std::string forEachTerm(Member level, Member type, std::string_view snippet) {
-    std::vector<Member> properties = level.members<table::Property>();
-    std::erase_if(properties, [](Member property) { return termOf(property) == Term::NONE; });
-    std::ranges::stable_sort(properties, {}, termOf);
-
-    std::string text;
-    for (Member const property : properties) {
-        Term const term = termOf(property);
-        std::string const kind = term == Term::ATTRIBUTE ? "Attribute" : "Relation";
-        text += fill(snippet, with(namesOfFeature(property),
-                                   {{"Type", type.name()},
-                                    {"BundledKind", kind},
-                                    {"Kind", term == Term::COLLECTION ? "Collection" : kind}}));
-    }
-    return text;
-}
-
 constexpr std::string_view termDeclaration =
     "    static rq::zero::query::${Kind}Term<${T}, ${Type}> const& ${name}();\n";
 
@@ -72,6 +54,23 @@ ${Type}::Constrainables::Constrainables(std::pair<query::AbstractQuery&, query::
 )";
 
 } // namespace
+
+std::string forEachTerm(Member level, Member type, std::string_view snippet) {
+    std::vector<Member> properties = level.members<table::Property>();
+    std::erase_if(properties, [](Member property) { return termOf(property) == Term::NONE; });
+    std::ranges::stable_sort(properties, {}, termOf);
+
+    std::string text;
+    for (Member const property : properties) {
+        Term const term = termOf(property);
+        std::string const kind = term == Term::ATTRIBUTE ? "Attribute" : "Relation";
+        text += fill(snippet, with(namesOfFeature(property),
+                                   {{"Type", type.name()},
+                                    {"BundledKind", kind},
+                                    {"Kind", term == Term::COLLECTION ? "Collection" : kind}}));
+    }
+    return text;
+}
 
 Code staticTermsOf(Member type) {
     Code code;

@@ -25,6 +25,15 @@ Code builderOf(Member type);
 Code staticTermsOf(Member type);
 Code bundleOf(Member type);
 
+/// `snippet` for each property that `level` declares and that a query can name, as a term of `type`, which is
+/// `level` or derives from it. Attributes come first, then single relations, then collections. Besides the
+/// names of the property, the snippet has Type, the name of `type`, Kind (Attribute, Relation or Collection)
+/// for the static term and BundledKind (Attribute or Relation) for the bundle's member.
+std::string forEachTerm(Member level, Member type, std::string_view snippet);
+
+/// A test source that checks each term of each class, static and bundled, with `expectTermsSelect`.
+std::string termsTest();
+
 /// The collection factory of a type, and the builder factory of a concrete class.
 Code factoriesOf(Member type);
 

@@ -1,9 +1,13 @@
 // Writes the IR's classes from the table in vq/ir/meta/Metamodel.cpp.
 //
 //     irgen DIRECTORY UNITS
+//     irgen --terms-test FILE
 //
 // The files go to DIRECTORY/vq/ir. The build cannot know the classes' names beforehand, so it compiles the
 // files Unit0.cpp and so on, UNITS of them, which include the classes' sources between them.
+//
+// The second form writes instead the test of every query term, which belongs to the tests and is not
+// installed with the headers.
 
 #include "Sections.hpp"
 
@@ -43,28 +47,30 @@ ${body}
 } // namespace ${namespace}
 )";
 
+void write(std::filesystem::path const& path, std::string const& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file;
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file.open(path);
+    file << text;
+    file.close();
+}
+
 class Output {
 public:
     explicit Output(std::filesystem::path const& directory) : m_root(directory / "vq" / "ir") {}
 
     void header(std::string const& name, std::string const& text) const {
-        write(name + ".hpp", banner + ("#pragma once\n\n" + text));
+        write(m_root / (name + ".hpp"), banner + ("#pragma once\n\n" + text));
     }
     void source(std::string const& name, std::string const& text) const {
-        write(name + ".cpp", banner + text);
+        write(m_root / (name + ".cpp"), banner + text);
     }
-    void page(std::string const& name, std::string const& text) const { write(name + ".md", text); }
+    void page(std::string const& name, std::string const& text) const {
+        write(m_root / (name + ".md"), text);
+    }
 
 private:
-    void write(std::string const& name, std::string const& text) const {
-        std::filesystem::create_directories((m_root / name).parent_path());
-        std::ofstream file;
-        file.exceptions(std::ios::failbit | std::ios::badbit);
-        file.open(m_root / name);
-        file << text;
-        file.close();
-    }
-
     std::filesystem::path m_root;
 };
 
@@ -149,12 +155,20 @@ void writeAll(Output const& output, std::size_t unitCount) {
     output.page("metamodel", diagram());
 }
 
+void writeTermsTest(std::filesystem::path const& path) {
+    write(path, banner + termsTest());
+}
+
 } // namespace
 } // namespace irgen
 
 int main(int argc, char** argv) try {
+    if (argc == 3 && std::string_view(argv[1]) == "--terms-test") {
+        irgen::writeTermsTest(argv[2]);
+        return 0;
+    }
     if (argc != 3 || std::stoul(argv[2]) == 0) {
-        std::cerr << "usage: irgen DIRECTORY UNITS\n";
+        std::cerr << "usage: irgen DIRECTORY UNITS | irgen --terms-test FILE\n";
         return 2;
     }
     irgen::writeAll(irgen::Output(argv[1]), std::stoul(argv[2]));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <support/Classes.hpp>
 
 namespace vq_test {
 namespace {
@@ -13,21 +14,12 @@ namespace {
 using testing::HasSubstr;
 using ux::i18n::ustring_to_utf8;
 
-void collectConcreteClasses(meta::Package const& package, std::vector<meta::Class>& classes) {
-    for (meta::Type const& type : package->getOwnedTypes())
-        if (auto const metaClass = cast<meta::Class>(type); metaClass && !metaClass->getIsAbstract())
-            classes.push_back(metaClass);
-    for (meta::Package const& subpackage : package->getSubpackages())
-        collectConcreteClasses(subpackage, classes);
-}
-
 /// Fills a model from the metamodel alone: each containment holds each class that fits it, and every other
 /// stored property has a value that is not its default.
 class FullModel {
 public:
-    explicit FullModel(Model const& model) : m_model(model) {
-        collectConcreteClasses(Chart::metaClass()->getOwningPackage(), m_classes);
-    }
+    explicit FullModel(Model const& model)
+        : m_model(model), m_classes(concreteClassesIn(Chart::metaClass()->getOwningPackage())) {}
 
     ModelElement build() {
         ModelElement const root = create(Context::metaClass());
