@@ -33,7 +33,7 @@ TEST_F(DerivedProperties, ReflectionReadsDerivedValuesAndWritesOnlyTheChartsName
         meta::Property const& property;
         std::string read, write;
     };
-    for (auto const& [element, property, read, write] : std::vector<Case>{
+    for (Case const& row : std::vector<Case>{
              {chart, Chart::Meta::lookupTable(), "no refusal",
               "CannotSetReadOnlyProperty(ir.Chart.lookupTable)"},
              {idle, Container::Meta::isTop(), "no refusal", "CannotSetReadOnlyProperty(ir.Container.isTop)"},
@@ -43,8 +43,8 @@ TEST_F(DerivedProperties, ReflectionReadsDerivedValuesAndWritesOnlyTheChartsName
               "CannotSetReadOnlyProperty(ir.Transition.srcState)"},
              {idle, State::Meta::childStates(), "CannotReflectProperty(ir.State.childStates)",
               "CannotSetReadOnlyProperty(ir.State.childStates)"}}) {
-        EXPECT_EQ(refusalOf([&] { element->getPropertyValue(property); }), read);
-        EXPECT_EQ(refusalOf([&] { element->setPropertyValue(property, Value()); }), write);
+        EXPECT_EQ(refusalOf([&] { row.element->getPropertyValue(row.property); }), row.read);
+        EXPECT_EQ(refusalOf([&] { row.element->setPropertyValue(row.property, Value()); }), row.write);
     }
     EXPECT_EQ(idle->getPropertyValue(State::Meta::parentState()).getValue<State>(), top);
 }
