@@ -125,5 +125,15 @@ TEST_F(Snapshot, ForgetsAnEarlierCopyOnceTheListIsSavedEmpty) {
     EXPECT_FALSE(lone->hasContainers()) << "The list was empty when it was saved last.";
 }
 
+TEST_F(Snapshot, KeepsTheProxiesOfAMapThatHoldsNothingElse) {
+    Chart const other = Chart::create(model, {});
+    State const proxy = danglingProxy<ExclusiveState>();
+    other->getObjectMapMutable().insert(proxy, CollisionResolution::REPORT_ERROR);
+    StoragePtr const storage = saved(other, Chart::Index::objectMap);
+    other->getObjectMapMutable().clear();
+    other->copyStateFromStorage(storage.get());
+    EXPECT_THAT(other->getObjectMap().getAllValuesAndProxies(), ElementsAre(proxy));
+}
+
 } // namespace
 } // namespace vq_test
