@@ -70,6 +70,32 @@ TEST_F(CallersCollection, TakesAChildThatItFreesOutOfTheOwnersListToo) {
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
+TEST_F(CallersCollection, LetsGoOfWhatItStillContainsWhenItGoes) {
+    auto list = makeChildren(busy);
+    busy->getContainersMutable().add(fresh);
+    list->add(fresh);
+    list->add(idle);
+    ASSERT_EQ(idle->getParent(), busy);
+
+    list.reset();
+    EXPECT_TRUE(idle->isTopLevel());
+    EXPECT_FALSE(idle->getParent());
+    EXPECT_EQ(fresh->getParent(), busy);
+    EXPECT_THAT(findFaults(model), IsEmpty());
+
+    busy->destroy();
+    EXPECT_TRUE(idle);
+    EXPECT_FALSE(fresh);
+
+    auto tags = make<UnorderedElementSet<tag::ObjectTag>>(idle, Object::Meta::tags());
+    tag::ObjectTag const tag = freeTag(tag::TypeEnum::COVERAGE);
+    tags->insert(tag);
+    ASSERT_EQ(tag->container(), idle);
+    tags.reset();
+    EXPECT_TRUE(tag->isTopLevel());
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
 TEST_F(CallersCollection, MayBeDeletedWhileHistoryStillKnowsIt) {
     model->setUndoLimit(10);
     auto list = makeChildren(busy);
@@ -79,9 +105,24 @@ TEST_F(CallersCollection, MayBeDeletedWhileHistoryStillKnowsIt) {
 
     ASSERT_TRUE(model->undo());
     EXPECT_THAT(children, ElementsAre(idle, busy));
+    EXPECT_EQ(idle->getParent(), top);
+    EXPECT_THAT(findFaults(model), IsEmpty());
     ASSERT_TRUE(model->redo());
-    EXPECT_EQ(idle->container(), busy);
+    EXPECT_TRUE(idle->isTopLevel());
+    EXPECT_THAT(children, ElementsAre(busy));
     EXPECT_THAT(*successor, IsEmpty());
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
+TEST_F(CallersCollection, ThatGoesInsideATransactionLeavesItSoundWhenItRollsBack) {
+    {
+        Transaction const abandoned = model->beginTransaction(false);
+        auto const list = makeChildren(busy);
+        list->add(idle);
+    }
+    EXPECT_EQ(idle->getParent(), top);
+    EXPECT_THAT(children, ElementsAre(idle, busy));
+    EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
 TEST_F(CallersCollection, IsNotMistakenForADeletedOneAtTheSameAddress) {

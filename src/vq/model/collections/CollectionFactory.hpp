@@ -12,7 +12,8 @@ namespace rq::zero {
 ///
 /// It is a second collection beside the owner's own. If `property` is a containment, what joins it takes
 /// `owner` as its container, and yet neither appears in the owner's collection nor is destroyed with the
-/// owner.
+/// owner. When the collection goes, what it still contains, and the owner's own does not, is contained by
+/// nothing.
 template <class T>
 AbstractOwnedCollection* createCollection(ModelElement const& owner, meta::Property const& property) {
     if constexpr (AnyHandle<T>) {

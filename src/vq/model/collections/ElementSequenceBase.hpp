@@ -15,6 +15,8 @@ class ElementSequenceBase : public ReferenceCollection {
 public:
     class GenericSequence;
 
+    ~ElementSequenceBase() override { letGoOfAll(m_elements); }
+
     /// An unresolved proxy takes a position like any element.
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const final { return m_elements.empty(); }

@@ -10,6 +10,8 @@ namespace rq::zero {
 /// All of an `UnorderedElementSet` that does not depend on its element type.
 class ElementSetBase : public ReferenceCollectionWithProxies {
 public:
+    ~ElementSetBase() override { letGoOfAll(m_container); }
+
     std::size_t size() const noexcept { return m_container.size(); }
     bool empty() const final { return m_container.empty(); }
 

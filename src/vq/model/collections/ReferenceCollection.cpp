@@ -106,6 +106,11 @@ bool ReferenceCollection::isLinked(ModelElement const& element) const {
            element->containmentFeature() == getCollectionProperty();
 }
 
+void ReferenceCollection::letGo(ModelElement const& member) const noexcept {
+    if (member && isLinked(member) && !holds(*getOwner(), getCollectionProperty(), member))
+        ModelElement::Impl::_forgetContainer(member.get());
+}
+
 ModelElement ReferenceCollection::findTarget(ModelElement const& proxy, bool localOnly) const {
     if (!proxy || (getOwner() && !getOwner()->isLive()) || (localOnly && proxy->getProxyId()->modelName))
         return {};

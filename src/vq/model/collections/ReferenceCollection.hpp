@@ -127,6 +127,15 @@ protected:
     /// Whether the end of `element`, as it is stored, or else its container, names the owner.
     bool isLinked(ModelElement const& element) const;
 
+    /// For a collection of a caller's own that is going: each of `members` that it alone contains is
+    /// contained by nothing any more. Otherwise the member would name a container that does not hold it.
+    template <class Members>
+    void letGoOfAll(Members const& members) const noexcept {
+        if (!isMember() && isComposite())
+            for (ModelElement const& member : members)
+                letGo(member);
+    }
+
     /// Whether the members have an end or a container to keep in step.
     bool needsUpkeep() const noexcept { return getOwner() && (m_isTwoWay || isComposite()); }
 
@@ -139,6 +148,8 @@ protected:
     bool claim(ModelElement const& target);
 
 private:
+    void letGo(ModelElement const& member) const noexcept;
+
     bool m_isTwoWay;
     mutable std::unique_ptr<GenericCollectionInterface> m_genericInterface; ///< Made when first asked for.
 };

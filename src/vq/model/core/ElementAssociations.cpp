@@ -94,6 +94,10 @@ void ModelElement::Impl::_basicSetUncontained(Impl* child) {
         child->basicSetContainer(nullptr, {});
 }
 
+void ModelElement::Impl::_forgetContainer(Impl* child) noexcept {
+    ContainerLink{child, ModelElement(), meta::Property(), noContainerIndex}.toggle();
+}
+
 bool ModelElement::Impl::adopt(Impl& child, meta::Property const& property) {
     if (child.isTopLevel() && &child.model() == &model() && !isWithin(child))
         child.setContainer(this, property, internal::Effect::NONE);

@@ -172,6 +172,11 @@ public:
     void _setContainedByThis(Impl* child, meta::Property const& property);
     static void _basicSetUncontained(Impl* child);
 
+    /// For a collection that is going, and so will never let go of `child`: the child forgets its container
+    /// at once, with no notice and no log. The logged edits that made the containment then take the child
+    /// between its former container and none, as if the collection had never held it.
+    static void _forgetContainer(Impl* child) noexcept;
+
     /// Whether `child`, which a proxy in the containment `property` resolved to, may take the proxy's place:
     /// it is held there already, or is free and now becomes this element's.
     bool adopt(Impl& child, meta::Property const& property);
