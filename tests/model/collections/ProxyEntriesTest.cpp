@@ -28,6 +28,18 @@ TEST_F(ProxyEntry, StandsBesideTheMembersAndIsKnownByItsId) {
     EXPECT_THAT(stored(set), ElementsAre(busy));
 }
 
+TEST_F(ProxyEntry, IsTheOnlyPlaceOfAProxyThatIsResolvedInto) {
+    EXPECT_THAT(noticesOf([&] { EXPECT_TRUE(set.resolveAdd(forIdle)); }), IsEmpty());
+    EXPECT_FALSE(set.resolveAdd(forIdle));
+    EXPECT_FALSE(set.resolveAdd(proxyFor(idle)));
+    EXPECT_TRUE(set.empty());
+    EXPECT_THAT(stored(set), ElementsAre(forIdle));
+
+    EXPECT_TRUE(set.resolveAdd(idle));
+    EXPECT_FALSE(set.resolveAdd(idle));
+    EXPECT_THAT(stored(set), ElementsAre(idle, forIdle));
+}
+
 TEST_F(ProxyEntry, OutlastsABasicClearButNotAClear) {
     set.insert(busy);
     set.insert(forIdle);

@@ -114,6 +114,47 @@ TEST_F(SequenceProxy, IsReplacedWithUpkeepButNoNoticeOfTheList) {
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
+TEST_F(SequenceProxy, StandsOnceInAUniqueListWhicheverWayItComesAgain) {
+    InPort const port = busy->getDefaultInPort();
+    auto& arrivals = port->getInTransitionsMutable();
+    auto& generic = dynamic_cast<GenericSequenceInterface&>(*arrivals.getGenericInterface());
+    Transition const absent = danglingProxy<Transition>();
+    Transition const alike = cast<Transition>(model->createProxy(*absent->getProxyId()));
+    struct Case {
+        char const* name;
+        std::function<void(Transition const&)> operation;
+    } const cases[] = {
+        {"add", [&](Transition const& again) { arrivals.add(again); }},
+        {"insert", [&](Transition const& again) { arrivals.insert(arrivals.begin(), again); }},
+        {"genericAdd", [&](Transition const& again) { generic.genericAdd(again); }},
+        {"genericInsert", [&](Transition const& again) { generic.genericInsert(again, 0); }},
+        {"genericEnsureAt", [&](Transition const& again) { generic.genericEnsureAt(again, 1); }},
+        {"assignment to its own place", [&](Transition const& again) { arrivals.referenceAt(1) = again; }},
+    };
+    for (Case const& each : cases) {
+        for (Transition const& again : {absent, alike}) {
+            SCOPED_TRACE(std::string(each.name) + (again == absent ? ", the same proxy" : ", another proxy"));
+            arrivals.clear();
+            arrivals.add(start);
+            arrivals.add(absent);
+            each.operation(again);
+            EXPECT_THAT(stored(arrivals), ElementsAre(start, absent));
+        }
+    }
+
+    Transition const another =
+        cast<Transition>(model->createProxy({u"ir.Transition", u"00000000-0000-0000-0000-0000000000ff"}));
+    arrivals.add(another);
+    for (Transition const& again : {absent, alike}) {
+        EXPECT_REFUSED(arrivals.referenceAt(0) = again, CannotAddSecondObject);
+        EXPECT_REFUSED(generic.genericReplace(again, 2), CannotAddSecondObject);
+        EXPECT_REFUSED(arrivals.replaceProxy(again, 2), CannotAddSecondObject);
+    }
+    EXPECT_THAT(stored(arrivals), ElementsAre(start, absent, another));
+    EXPECT_EQ(start->getDstPort(), port);
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
 TEST_F(SequenceProxy, IsNoStepOfHistoryWhenItResolves) {
     State const fresh = freeState(u"fresh");
     model->setUndoLimit(10);

@@ -84,6 +84,31 @@ TEST_F(JSONProxy, ContainmentsKeepTheirProxies) {
     EXPECT_EQ(copy->getTags().getAllValuesAndProxies().size(), 1U);
 }
 
+TEST_F(JSONProxy, AProxyThatAnOlderTextRepeatsInAUniqueListLoadsOnce) {
+    auto& arrivals = busy->getDefaultInPort()->getInTransitionsMutable();
+    Transition const absent = danglingProxy<Transition>();
+    arrivals.basicAdd(absent);
+    arrivals.basicAdd(model->createProxy(*absent->getProxyId()));
+
+    std::string const text = write(chart);
+    Chart const copy = cast<Chart>(io::JSONParser().parse(text, other));
+
+    auto const loaded = twinOf(busy)->getDefaultInPort()->getInTransitions().getAllValuesAndProxies();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], twinOf(start));
+    EXPECT_TRUE(loaded[1]->getProxyId() == absent->getProxyId());
+    EXPECT_THAT(findFaults(other), IsEmpty());
+    auto const mentions = [uuid = uuidToText(absent->getUuid())](std::string const& written) {
+        std::string const wanted(uuid.begin(), uuid.end());
+        std::size_t count = 0;
+        for (auto at = written.find(wanted); at != std::string::npos; at = written.find(wanted, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(mentions(text), 2u);
+    EXPECT_EQ(mentions(write(copy)), 1u);
+}
+
 TEST_F(JSONProxy, AProxyThatCanResolveIsWrittenAsItsElement) {
     // The object map comes before the state's container, and so before the proxy that brings the state in.
     State const late = add({}, u"late");

@@ -31,6 +31,21 @@ std::size_t ElementSequenceBase::findStored(ModelElement const& element) const n
     return static_cast<std::size_t>(std::ranges::find(m_elements, element) - m_elements.begin());
 }
 
+std::size_t ElementSequenceBase::findProxyFor(ModelElement const& proxy) const {
+    boost::optional<ProxyId> id;
+    auto const standsFor = [&](ModelElement const& stored) {
+        if (stored == proxy)
+            return true;
+        // An id is text, and so is built only where the UUIDs agree.
+        if (!stored->isProxy() || stored->getUuid() != proxy->getUuid())
+            return false;
+        if (!id)
+            id = proxy->getProxyId();
+        return stored->getProxyId() == id;
+    };
+    return static_cast<std::size_t>(std::ranges::find_if(m_elements, standsFor) - m_elements.begin());
+}
+
 std::vector<ModelElement> ElementSequenceBase::getAllValues() const {
     std::vector<ModelElement> elements;
     elements.reserve(size());
@@ -50,7 +65,7 @@ std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericIn
     if (!element)
         return;
     checkCompatibleModel(element.get());
-    if (m_isUnique && hasMember(element))
+    if (m_isUnique && isHeld(element))
         return;
     checkCircularContainment(element);
     change([&] {
@@ -64,7 +79,7 @@ std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement con
     if (!element)
         return size();
     checkCompatibleModel(element.get());
-    if (std::size_t const held = m_isUnique ? findStored(element) : size(); held != size())
+    if (std::size_t const held = m_isUnique ? findHeld(element) : size(); held != size())
         return held;
     checkCircularContainment(element);
     change([&] {
@@ -79,8 +94,16 @@ void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& ele
         return;
     if (!element)
         refuse<CannotAddNonExistentObject>();
-    if (m_isUnique && hasMember(element))
+    if (m_isUnique && element->isProxy()) {
+        std::size_t const held = findProxyFor(element);
+        // Another proxy for the element that stands here changes nothing.
+        if (held == position)
+            return;
+        if (held != size())
+            refuse<CannotAddSecondObject>();
+    } else if (m_isUnique && hasMember(element)) {
         refuse<CannotAddSecondObject>();
+    }
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
     change([&] {
@@ -210,6 +233,9 @@ void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned lon
         refuse<InvalidValue>();
     checkCompatibleModel(element.get());
     if (isLinked(element) && stores(element))
+        refuse<CannotAddSecondObject>();
+    if (std::size_t const held = m_isUnique && element->isProxy() ? findProxyFor(element) : size();
+        held != size() && held != index)
         refuse<CannotAddSecondObject>();
     checkCircularContainment(element);
 

@@ -21,8 +21,14 @@ public:
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const final { return m_elements.empty(); }
 
-    /// Whether the sequence declines to hold an element twice.
+    /// Whether the sequence declines to hold an element twice. A proxy that stands for the same element as
+    /// one that it holds counts as held.
     bool isUnique() const noexcept { return m_isUnique; }
+
+    /// Whether a unique sequence would decline `element`, which tests true, as one that it holds.
+    bool isHeld(ModelElement const& element) const {
+        return element->isProxy() ? findProxyFor(element) != size() : hasMember(element);
+    }
 
     void reserve(std::size_t count) { m_elements.reserve(count); }
     void clear() { eraseRange(0, size()); }
@@ -94,6 +100,15 @@ private:
 
     /// As `find`, but takes the handles as they are stored.
     std::size_t findStored(ModelElement const& element) const noexcept;
+
+    /// The first position of `proxy`, or of another proxy for the same element, or the size.
+    std::size_t findProxyFor(ModelElement const& proxy) const;
+
+    /// Where a unique sequence holds the very `element` or, for a proxy, one for the same element; else the
+    /// size.
+    std::size_t findHeld(ModelElement const& element) const {
+        return element->isProxy() ? findProxyFor(element) : findStored(element);
+    }
 
     [[gnu::noinline]] void resolveProxyAt(std::size_t position, bool localOnly);
     void linkStored(ModelElement const& element);

@@ -130,15 +130,20 @@ void ReferenceCollectionWithProxies::removeProxy(ModelElement const& proxy) {
     });
 }
 
-void ReferenceCollectionWithProxies::storeProxy(ModelElement const& proxy) {
+bool ReferenceCollectionWithProxies::storeProxy(ModelElement const& proxy, Effect effect) {
     if (!m_proxies)
         m_proxies = std::make_unique<ProxyTable>();
-    if (ProxyId const id = idOf(proxy); !m_proxies->contains(id))
-        apply(ProxyEntry::insertion(*m_proxies, id, proxy));
+    ProxyId const id = idOf(proxy);
+    if (m_proxies->contains(id))
+        return false;
+    apply(ProxyEntry::insertion(*m_proxies, id, proxy), effect);
+    return true;
 }
 
 bool ReferenceCollectionWithProxies::resolveAdd(ModelElement const& element) {
     checkStorable(element);
+    if (element->isProxy())
+        return storeProxy(element, Effect::NONE);
     if (!hasRoomFor(element))
         return false;
     store(element, Effect::NONE);

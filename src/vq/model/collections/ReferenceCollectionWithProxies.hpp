@@ -34,7 +34,8 @@ public:
     void basicCopyValues(ReferenceCollection const& other) final;
     bool basicContainsProxyTo(ModelElement const& element) final;
 
-    /// Stores what a proxy resolved to, with no notice and no upkeep. False if its place is taken.
+    /// Stores what a proxy resolved to, with no notice and no upkeep. False if its place is taken. A proxy
+    /// goes to the table, unless one with its id is there.
     bool resolveAdd(ModelElement const& element);
 
 protected:
@@ -75,7 +76,8 @@ private:
 
     bool hasProxies() const noexcept { return m_proxies && !m_proxies->empty(); }
     boost::optional<ProxyId> findEntryFor(ModelElement const& element) const;
-    void storeProxy(ModelElement const& proxy);
+    /// False if a proxy with its id is there already.
+    bool storeProxy(ModelElement const& proxy, internal::Effect effect = internal::Effect::STRUCTURE);
 
     /// Has `target`, which there is room for, take the place of the entry `id`.
     void takeProxysPlace(ProxyId const& id, ModelElement const& target);

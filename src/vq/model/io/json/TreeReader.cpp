@@ -42,6 +42,14 @@ void put(Element& owner, PropertyPlan const& plan, ModelElement const& target, N
     });
 }
 
+/// An older writer could give a unique list one proxy twice. Such a text loads, with the proxy once.
+bool isRepeatedProxy(PropertyPlan const& plan, Element const& owner, ModelElement const& target) {
+    if (!plan.isCollection || !target->isProxy() || !plan.property->getIsOrdered())
+        return false;
+    auto const& sequence = static_cast<ElementSequenceBase const&>(plan.collectionOf(owner));
+    return sequence.isUnique() && sequence.isHeld(target);
+}
+
 bool holdsAsManyAs(ReferenceCollection const& collection, std::size_t count) {
     if (collection.getCollectionProperty()->getIsOrdered())
         return static_cast<ElementSequenceBase const&>(collection).size() == count;
@@ -62,7 +70,10 @@ void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     PropertyPlan const& plan = *relation.plan;
     std::size_t count = 0;
     forEachItem(plan, *relation.value, [&](Node const& item) {
-        if (ModelElement const target = readTarget(item))
+        ModelElement const target = readTarget(item);
+        if (target && isRepeatedProxy(plan, owner, target))
+            return;
+        if (target)
             put(owner, plan, target, item);
         ++count;
     });
