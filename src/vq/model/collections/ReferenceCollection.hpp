@@ -131,7 +131,7 @@ protected:
     /// contained by nothing any more. Otherwise the member would name a container that does not hold it.
     template <class Members>
     void letGoOfAll(Members const& members) const noexcept {
-        if (!isMember() && isComposite())
+        if (!isMember() && getOwner() && isComposite())
             for (ModelElement const& member : members)
                 letGo(member);
     }
