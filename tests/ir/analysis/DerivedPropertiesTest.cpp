@@ -146,6 +146,52 @@ TEST_F(DerivedProperties, ChildStatesAreSeenThroughBoxesButNotThroughFunctions) 
     EXPECT_FALSE(twiceBoxed->hasParentState());
 }
 
+TEST_F(DerivedProperties, AReadThroughTheListsOfAnUnresolvedProxyIsRefused) {
+    State const proxy = danglingProxy<ExclusiveState>();
+    addProxy<Box>(busy->getContainersMutable());
+    idle->getEntryPortsMutable().clear();
+    addProxy<ContainerEntryPort>(idle->getEntryPortsMutable());
+    Junction const junction = addJunction(top);
+    JunctionOutPort const proxyPort = danglingProxy<JunctionOutPort>();
+    junction->setOutPort(proxyPort);
+
+    struct Case {
+        char const* name;
+        std::function<void()> read;
+    } const cases[] = {
+        {"getDefaultInPort", [&] { proxy->getDefaultInPort(); }},
+        {"getDefaultOutPort", [&] { proxy->getDefaultOutPort(); }},
+        {"getDefaultEntryPort", [&] { proxy->getDefaultEntryPort(); }},
+        {"getDefaultExitPort", [&] { proxy->getDefaultExitPort(); }},
+        {"hasDefaultInPort", [&] { proxy->hasDefaultInPort(); }},
+        {"hasDefaultOutPort", [&] { proxy->hasDefaultOutPort(); }},
+        {"hasDefaultEntryPort", [&] { proxy->hasDefaultEntryPort(); }},
+        {"hasDefaultExitPort", [&] { proxy->hasDefaultExitPort(); }},
+        {"getOutgoingTransitions", [&] { proxy->getOutgoingTransitions(); }},
+        {"getIncomingTransitions", [&] { proxy->getIncomingTransitions(); }},
+        {"getDefaultTransitions", [&] { proxy->getDefaultTransitions(); }},
+        {"getExitTransitions", [&] { proxy->getExitTransitions(); }},
+        {"getHasChildState", [&] { proxy->getHasChildState(); }},
+        {"getChildStates", [&] { proxy->getChildStates(); }},
+        {"Container.hasChildState", [&] { proxy->getPropertyValue(Container::Meta::hasChildState()); }},
+        {"Container.defaultInPort", [&] { proxy->getPropertyValue(Container::Meta::defaultInPort()); }},
+        {"Container.defaultOutPort", [&] { proxy->getPropertyValue(Container::Meta::defaultOutPort()); }},
+        {"Container.defaultEntryPort", [&] { proxy->getPropertyValue(Container::Meta::defaultEntryPort()); }},
+        {"Container.defaultExitPort", [&] { proxy->getPropertyValue(Container::Meta::defaultExitPort()); }},
+        {"getHasChildState through a proxy box", [&] { busy->getHasChildState(); }},
+        {"getChildStates through a proxy box", [&] { busy->getChildStates(); }},
+        {"getDefaultTransitions from a proxy port", [&] { idle->getDefaultTransitions(); }},
+        {"a junction's getOutgoingTransitions", [&] { junction->getOutgoingTransitions(); }},
+        {"getOuterTransitionsOf a proxy port", [&] { getOuterTransitionsOf(proxyPort); }},
+    };
+    for (Case const& each : cases)
+        EXPECT_EQ(refusalOf(each.read), "CannotModifyProxy()") << each.name;
+
+    // These read a single port, which a proxy does not hold.
+    EXPECT_THAT(proxy->getDuringTransitions(), IsEmpty());
+    EXPECT_THAT(proxy->getReentryTransitions(), IsEmpty());
+}
+
 TEST_F(DerivedProperties, RefuseAReflectiveWriteUnlessTheyHaveASetter) {
     std::map<std::u16string, ModelElement> const owners{
         {u"Chart", chart}, {u"Object", idle},      {u"Container", idle},

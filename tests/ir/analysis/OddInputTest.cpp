@@ -1,4 +1,5 @@
 #include <support/AnalysisFixture.hpp>
+#include <support/Refusal.hpp>
 
 namespace vq_test {
 namespace {
@@ -48,16 +49,24 @@ TEST_F(OddInput, AStrayContainerIsAtMostAnEmptyRoot) {
         EXPECT_FALSE(hasAtleastOneSubstate(container));
         EXPECT_EQ(hasAtLeastTwoSubstates(container), 0u);
         EXPECT_THAT(getSubjunctionsOf(container), IsEmpty());
-        EXPECT_THAT(getLeafStatesOf(cast<State>(container)), IsEmpty());
+        State const state = cast<State>(container);
+        if (state && state->isProxy())
+            EXPECT_REFUSED(getLeafStatesOf(state), CannotModifyProxy);
+        else
+            EXPECT_THAT(getLeafStatesOf(state), IsEmpty());
     }
 }
 
 TEST_F(OddInput, AStrayHasNoTransitionsNoEndsAndNoSymbols) {
     for (Object const& object : straysOf<ExclusiveState, Junction, ContainerOutPort, Transition>()) {
         SCOPED_TRACE(describe(object));
+        bool const isProxy = object && object->isProxy();
+        auto const refusalIf = [](bool refused) { return refused ? "CannotModifyProxy()" : "no refusal"; };
         EXPECT_THAT(getInnerTransitionsOf(object), IsEmpty());
-        EXPECT_THAT(getOuterTransitionsOf(object), IsEmpty());
-        EXPECT_THAT(getDefaultTransitionsOf(object), IsEmpty());
+        EXPECT_EQ(refusalOf([&] { EXPECT_THAT(getOuterTransitionsOf(object), IsEmpty()); }),
+                  refusalIf(isProxy && (cast<Container>(object) || cast<OutPort>(object))));
+        EXPECT_EQ(refusalOf([&] { EXPECT_THAT(getDefaultTransitionsOf(object), IsEmpty()); }),
+                  refusalIf(isProxy && cast<Container>(object)));
         EXPECT_FALSE(lookupSymbol(object, u"x"));
     }
     for (Transition const& transition : strays<Transition>()) {
@@ -70,21 +79,21 @@ TEST_F(OddInput, AStrayHasNoTransitionsNoEndsAndNoSymbols) {
         EXPECT_EQ(isOrlBased(function), static_cast<bool>(function));
 }
 
-TEST_F(OddInput, AWalkPassesOverUnresolvedProxies) {
+TEST_F(OddInput, AWalkPassesOverUnresolvedProxiesThatADerivedPropertyRefuses) {
     Box const box = addProxy<Box>(busy->getContainersMutable());
-    State const state = addProxy<ExclusiveState>(busy->getContainersMutable());
+    addProxy<ExclusiveState>(busy->getContainersMutable());
     State const last = add(busy, u"last");
     Symbol const symbol = declare(last, u"x");
     last->getOutPortsMutable().clear();
     addProxy<ContainerOutPort>(last->getOutPortsMutable());
     start->setDstPort(danglingProxy<ContainerInPort>());
 
-    EXPECT_THAT(getLeafStatesOf(top), ElementsAre(idle, state, last));
+    EXPECT_REFUSED(getLeafStatesOf(top), CannotModifyProxy);
     EXPECT_THAT(getSelfAndAllDirectBoxes(busy), ElementsAre(busy, box));
     EXPECT_EQ(hasAtLeastTwoSubstates(busy), 2u);
     EXPECT_THAT(getSubjunctionsOf(busy), IsEmpty());
-    EXPECT_THAT(getDefaultTransitionsOf(busy), IsEmpty());
-    EXPECT_THAT(getOuterTransitionsOf(last), IsEmpty());
+    EXPECT_REFUSED(getDefaultTransitionsOf(busy), CannotModifyProxy);
+    EXPECT_REFUSED(getOuterTransitionsOf(last), CannotModifyProxy);
     EXPECT_FALSE(getTransitionDestination(start));
     EXPECT_EQ(lookupSymbol(last, u"x"), symbol);
 }

@@ -1,5 +1,8 @@
+#include <functional>
 #include <support/AnalysisFixture.hpp>
+#include <support/ModelState.hpp>
 #include <support/Soundness.hpp>
+#include <utility>
 
 namespace vq_test {
 namespace {
@@ -180,27 +183,80 @@ TEST_F(BoxElimination, TearingPortsMovesOnlyTransitionsButDoesSoEverywhere) {
     EXPECT_EQ(chart->getObjectMap()[box->getPkid()], box);
 }
 
-TEST_F(BoxElimination, UnresolvedProxiesMoveWithTheRestAndAreNotEntered) {
-    State const parallel = add<ParallelState>(top, u"parallel");
-    Box const box = add<Box>(parallel, u"box");
-    Box const absentBox = addProxy<Box>(box->getContainersMutable());
-    State const boxed = add(box, u"boxed");
-    Junction const absentJunction = addProxy<Junction>(box->getJunctionsMutable());
-    Transition const absentOwned = addProxy<Transition>(box->getTransitionsMutable());
-    Transition const absentDefault =
-        addProxy<Transition>(box->getDefaultEntryPort()->getOutTransitionsMutable());
-    idle->getEntryPortsMutable().clear();
-    addProxy<ContainerEntryPort>(idle->getEntryPortsMutable());
+TEST_F(BoxElimination, AProxyThatTheSearchWouldEnterIsRefusedBeforeAnythingChanges) {
+    State const boxed = add(add<Box>(busy, u"box"), u"boxed");
+    std::pair<char const*, std::function<void(Container const&)>> const cases[] = {
+        {"box", [&](Container const& holder) { addProxy<Box>(holder->getContainersMutable()); }},
+        {"box in a box",
+         [&](Container const& holder) {
+             addProxy<AtomicBox>(add<Box>(holder, u"box")->getContainersMutable());
+         }},
+        {"exclusive state",
+         [&](Container const& holder) { addProxy<ExclusiveState>(holder->getContainersMutable()); }},
+        {"parallel state",
+         [&](Container const& holder) { addProxy<ParallelState>(holder->getContainersMutable()); }},
+        {"function",
+         [&](Container const& holder) { addProxy<TruthTableFunction>(holder->getContainersMutable()); }},
+    };
+    for (auto const& [name, addProxyTo] : cases) {
+        SCOPED_TRACE(name);
+        State const holder = add<ParallelState>(top, u"holder");
+        addProxyTo(holder);
+        std::string const before = ModelState({model}).text;
 
-    elimination.tearPortsFromBoxes();
+        EXPECT_REFUSED(elimination.apply(), CannotModifyProxy);
+
+        EXPECT_EQ(ModelState({model}).text, before);
+        holder->setParent({});
+    }
+    // Without the proxies, the box that was there all along goes.
     elimination.apply();
+    EXPECT_EQ(boxed->getParent(), busy);
+}
 
-    EXPECT_THAT(parallel->getContainers(), ElementsAre(absentBox, boxed));
-    EXPECT_THAT(parallel->getJunctions(), ElementsAre(absentJunction));
-    EXPECT_THAT(parallel->getTransitions(), ElementsAre(absentOwned));
-    EXPECT_FALSE(box->hasContainers() || box->hasJunctions() || box->hasTransitions());
-    EXPECT_THAT(box->getDefaultTransitions(), ElementsAre(absentDefault));
-    EXPECT_EQ(boxed->getExecutionOrder(), 1u);
+TEST_F(BoxElimination, AProxyThatABoxHoldsIsRefusedWhenItIsToMove) {
+    std::pair<char const*, std::function<void(Box const&)>> const cases[] = {
+        {"junction", [&](Box const& box) { addProxy<Junction>(box->getJunctionsMutable()); }},
+        {"symbol", [&](Box const& box) { addProxy<Event>(box->getSymbolsMutable()); }},
+        {"transition", [&](Box const& box) { addProxy<Transition>(box->getTransitionsMutable()); }},
+        {"default transition",
+         [&](Box const& box) {
+             addProxy<Transition>(box->getDefaultEntryPort()->getOutTransitionsMutable());
+         }},
+    };
+    for (auto const& [name, addProxyTo] : cases) {
+        SCOPED_TRACE(name);
+        Box const box = add<Box>(busy, u"box");
+        addProxyTo(box);
+
+        EXPECT_REFUSED(elimination.apply(), CannotModifyProxy);
+
+        EXPECT_EQ(box->getParent(), busy);
+        box->setParent({});
+    }
+}
+
+TEST_F(BoxElimination, TearingPortsRefusesAProxyForAnyContainerOrForAPortToSort) {
+    std::pair<char const*, std::function<void(Container const&)>> const cases[] = {
+        {"box", [&](Container const& holder) { addProxy<Box>(holder->getContainersMutable()); }},
+        {"block-diagram state",
+         [&](Container const& holder) { addProxy<CorvaneState>(holder->getContainersMutable()); }},
+        {"default entry port",
+         [&](Container const& holder) {
+             holder->getEntryPortsMutable().clear();
+             addProxy<ContainerEntryPort>(holder->getEntryPortsMutable());
+         }},
+    };
+    for (auto const& [name, addProxyTo] : cases) {
+        SCOPED_TRACE(name);
+        State const holder = add<AtomicSubchart>(top, u"holder");
+        addProxyTo(holder);
+
+        EXPECT_REFUSED(elimination.tearPortsFromBoxes(), CannotModifyProxy);
+
+        holder->setParent({});
+    }
+    EXPECT_NO_THROW(elimination.tearPortsFromBoxes());
 }
 
 TEST_F(BoxElimination, AProxyForAnOwnerIsRefusedBeforeAnyTransitionLosesItsSource) {

@@ -78,12 +78,15 @@ TEST_F(ContainerSorting, EachListThatIsNotEmptyGivesOneNoticeFromTheTopDownInThe
     EXPECT_THAT(log->take(), IsEmpty());
 }
 
-TEST_F(ContainerSorting, AnUnresolvedProxySortsAsNamelessAndCannotBeSortedItself) {
+TEST_F(ContainerSorting, AnUnresolvedProxySortsAsNamelessAndEndsTheSortWhenItIsEntered) {
+    add(busy, u"b");
+    add(busy, u"a");
     Box const proxy = addProxy<Box>(top->getContainersMutable());
 
-    sorting.apply();
+    EXPECT_REFUSED(sorting.apply(), CannotModifyProxy);
 
     EXPECT_THAT(top->getContainers(), ElementsAre(proxy, busy, idle));
+    EXPECT_THAT(namesIn(busy), ElementsAre(u"b", u"a"));
     EXPECT_REFUSED(sorting.sortChildContainers(proxy), CannotModifyProxy);
 }
 

@@ -1,8 +1,9 @@
 // The derived properties of containers and states.
 
-#include <vq/ir/analysis/Contents.hpp>
-#include <vq/ir/analysis/HierarchyQueries.hpp>
+#include <vq/ir/Classes.hpp>
 #include <vq/model/core/Visitor.hpp>
+
+#include <algorithm>
 
 namespace VQ::ir {
 
@@ -18,13 +19,22 @@ P firstUnlabelled(rq::zero::ElementSequence<P> const& ports) {
     return {};
 }
 
+/// Whether `child` is a state, or a box that holds one. The states in a function do not count.
+bool isOrHoldsState(Container const& child) {
+    if (Box const box = cast<Box>(child))
+        return box->getHasChildState();
+    return static_cast<bool>(cast<State>(child));
+}
+
 /// Gathers the states in a container and in its boxes. Functions have no handler, and so are left out.
+/// Reading the list of a proxy, whether the container itself or a box in it, raises `CannotModifyProxy`.
 class ChildVisitor final : public rq::zero::Visitor<void, std::vector<State>&> {
 public:
     static void collect(Container const& container, std::vector<State>& states) {
         static ChildVisitor const visitor;
-        for (Container const& child : detail::childrenOf(container))
-            visitor.visit(child, states);
+        for (Container const& child : container->getContainers())
+            if (child)
+                visitor.visit(child, states);
     }
 
 private:
@@ -44,23 +54,24 @@ bool Container::Impl::getIsTop() const {
 }
 
 bool Container::Impl::getHasChildState() const {
-    return hasAtleastOneSubstate(This());
+    auto const& children = getContainers();
+    return std::any_of(children.begin(), children.end(), isOrHoldsState);
 }
 
 ContainerInPort Container::Impl::getDefaultInPort() const {
-    return firstUnlabelled(m_inPorts);
+    return firstUnlabelled(getInPorts());
 }
 
 ContainerOutPort Container::Impl::getDefaultOutPort() const {
-    return firstUnlabelled(m_outPorts);
+    return firstUnlabelled(getOutPorts());
 }
 
 ContainerExitPort Container::Impl::getDefaultExitPort() const {
-    return firstUnlabelled(m_exitPorts);
+    return firstUnlabelled(getExitPorts());
 }
 
 ContainerEntryPort Container::Impl::getDefaultEntryPort() const {
-    return firstUnlabelled(m_entryPorts);
+    return firstUnlabelled(getEntryPorts());
 }
 
 State State::Impl::getParentState() const {

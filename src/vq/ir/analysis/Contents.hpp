@@ -6,8 +6,8 @@
 
 #include <vector>
 
-/// Lists as the queries read them. The getters raise for a null handle and for a proxy; here those, like a
-/// destroyed element, simply hold nothing.
+/// Lists as the queries read them. The getters raise for a null handle and for a proxy; the walks here take
+/// those, like a destroyed element, to hold nothing. Only the transition lists of a port refuse a proxy.
 namespace VQ::ir::detail {
 
 template <class T>
@@ -30,12 +30,13 @@ std::vector<T> copyOf(rq::zero::ElementSequence<T> const& list) {
     return {list.begin(), list.end()};
 }
 
+/// The transitions at a port, none if it is absent or destroyed. A proxy port raises `CannotModifyProxy`.
 inline std::vector<Transition> startingAt(OutPort const& port) {
-    return port.isLive() ? copyOf(port->getOutTransitions()) : std::vector<Transition>();
+    return port ? copyOf(port->getOutTransitions()) : std::vector<Transition>();
 }
 
 inline std::vector<Transition> endingAt(InPort const& port) {
-    return port.isLive() ? copyOf(port->getInTransitions()) : std::vector<Transition>();
+    return port ? copyOf(port->getInTransitions()) : std::vector<Transition>();
 }
 
 /// The order in which the transitions that leave one port are tried.

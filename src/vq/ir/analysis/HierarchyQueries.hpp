@@ -7,8 +7,9 @@
 // Where an object stands in the tree of containers, and what lies below a container.
 //
 // A box only groups what it holds, so the queries with "actual" in their name look through boxes. None of
-// them raises: where there is nothing to ask, as with a null handle, a destroyed element or one that nothing
-// owns, the answer is null, empty, 0 or false. A proxy is a container with nothing above it or in it.
+// them but `getLeafStatesOf` raises: where there is nothing to ask, as with a null handle, a destroyed
+// element or one that nothing owns, the answer is null, empty, 0 or false. A proxy is a container with
+// nothing above it or in it.
 
 namespace VQ::ir {
 
@@ -52,6 +53,8 @@ std::vector<Junction> getSubjunctionsOf(Container const& container);
 
 /// The leaves below `root`, depth first. Only exclusive states are entered: a parallel state counts as a leaf
 /// whatever it holds, as do an atomic subchart and a block-diagram state, and as a `root` they have none.
+/// It reads the child states of each exclusive state, and so raises `CannotModifyProxy` where that state or
+/// a box in it is an unresolved proxy.
 std::vector<State> getLeafStatesOf(State const& root);
 
 } // namespace VQ::ir

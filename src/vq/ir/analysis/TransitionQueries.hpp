@@ -4,8 +4,10 @@
 
 #include <vector>
 
-// What transitions connect. None of these queries raises: for a null handle, a destroyed element, a proxy or
-// an object of a kind that has no such transitions, the answer is null, empty or false.
+// What transitions connect. For a null handle, a destroyed element or an object of a kind that has no such
+// transitions, the answer is null, empty or false. The lists are those of the ports, read as the derived
+// properties of containers read them: a port or a container whose list would be read raises
+// `CannotModifyProxy` if it is an unresolved proxy.
 
 namespace VQ::ir {
 
@@ -15,7 +17,7 @@ Object getTransitionSource(Transition const& transition);
 /// The junction or the state that `transition` ends at. One that ends at a box or a function has none.
 Object getTransitionDestination(Transition const& transition);
 
-/// The transitions that leave a container's during port.
+/// The transitions that leave a container's during port. A proxy for a container has no such port.
 std::vector<Transition> getInnerTransitionsOf(Object const& object);
 
 /// The transitions that leave an out port, a junction, or a container's default out port.

@@ -61,9 +61,10 @@ private:
         collectBoxes(box, owner, findings);
     }
 
+    /// A proxy child that is to be entered raises when its own children are read, before anything changed.
     static void collectBoxes(Container const& container, Container const& owner, Findings& findings) {
         for (Container const& child : container->getContainers())
-            if (child.isLive())
+            if (child)
                 instance().visit(child, owner, findings);
     }
 };
@@ -96,16 +97,16 @@ std::vector<OwnedBox> inWalkOrder(std::unordered_map<Box, Container> owners, Cha
 bool holdsBox(Container const& container) {
     auto const& children = container->getContainers();
     return std::any_of(children.begin(), children.end(),
-                       [](Container const& child) { return cast<Box>(child).isLive(); });
+                       [](Container const& child) { return static_cast<bool>(cast<Box>(child)); });
 }
 
 /// The states and boxes in `container`. Of several with one execution order, only the first.
 std::map<unsigned, Container> childrenByExecutionOrder(Container const& container) {
     std::map<unsigned, Container> children;
     for (Container const& child : container->getContainers()) {
-        if (Box const box = cast<Box>(child); box.isLive())
+        if (Box const box = cast<Box>(child))
             children.try_emplace(box->getExecutionOrder(), box);
-        else if (State const state = cast<State>(child); state.isLive())
+        else if (State const state = cast<State>(child))
             children.try_emplace(state->getExecutionOrder(), state);
     }
     return children;
@@ -122,33 +123,27 @@ void renumberStates(Container const& container, unsigned& next) {
 
 // Moving
 
-/// Appends the members of a box's list to `target`, the same list of its owner. A proxy cannot be told of a
-/// new parent, so it also stays in `source` until that is cleared.
+/// Appends the members of a box's list to the same list of its owner. A proxy cannot be told of a new parent,
+/// and raises `CannotModifyProxy`.
 template <class T>
-void moveMembers(rq::zero::ElementSequence<T> const& source, rq::zero::ElementSequence<T>& target,
-                 Container const& owner) {
-    for (T const& member : detail::copyOf(source)) {
-        if (member.isLive())
-            member->setParent(owner);
-        else
-            target.add(member);
-    }
+void moveMembers(rq::zero::ElementSequence<T> const& members, Container const& owner) {
+    for (T const& member : detail::copyOf(members))
+        member->setParent(owner);
 }
 
 void moveBoxTransitions(Box const& box, Container const& owner) {
     owner->checkModifiable();
     for (Transition const& transition : box->getDefaultTransitions())
-        if (transition.isLive())
-            transition->setSrcPort(owner->getDefaultEntryPort());
-    moveMembers(box->getTransitions(), owner->getTransitionsMutable(), owner);
+        transition->setSrcPort(owner->getDefaultEntryPort());
+    moveMembers(box->getTransitions(), owner);
     box->getTransitionsMutable().clear();
 }
 
 void moveBoxContents(Box const& box, Container const& owner) {
     moveBoxTransitions(box, owner);
-    moveMembers(box->getJunctions(), owner->getJunctionsMutable(), owner);
-    moveMembers(box->getSymbols(), owner->getSymbolsMutable(), owner);
-    moveMembers(box->getContainers(), owner->getContainersMutable(), owner);
+    moveMembers(box->getJunctions(), owner);
+    moveMembers(box->getSymbols(), owner);
+    moveMembers(box->getContainers(), owner);
     box->getJunctionsMutable().clear();
     box->getSymbolsMutable().clear();
     box->getContainersMutable().clear();
@@ -173,7 +168,7 @@ void dissolve(std::vector<OwnedBox> const& boxes, Chart const& chart) {
 // Sorting default transitions
 
 void sortDefaultTransitionsOf(Container const& container) {
-    if (ContainerEntryPort const port = container->getDefaultEntryPort(); port.isLive())
+    if (ContainerEntryPort const port = container->getDefaultEntryPort())
         port->getOutTransitionsMutable().sort(detail::isTriedBefore);
 }
 
@@ -191,7 +186,7 @@ void tearPortsFromBoxesIn(Container const& owner, Container const& container) {
     if (box)
         moveBoxTransitions(box, owner);
     for (Container const& child : container->getContainers())
-        if (child.isLive())
+        if (child)
             tearPortsFromBoxesIn(box ? owner : container, child);
     if (!box)
         sortDefaultTransitionsOf(container);

@@ -13,23 +13,29 @@ namespace VQ::ir::xform {
 /// No operation here opens a transaction. Open one around the call to make it all-or-nothing and one step of
 /// history; without it, an error leaves what was done before.
 ///
-/// An unresolved proxy in a list is not looked into and not changed, so a proxy for a box stays. One that a
-/// box contains moves to the owner with the rest. An operation that is to start from a proxy, as the top
-/// state or as an argument, raises `CannotModifyProxy`.
+/// An unresolved proxy can neither be looked into nor moved. Where one of them would have to be, as a box, an
+/// owner, a container on the way or what a box holds, the operation raises `CannotModifyProxy` and ends.
 class EliminateBoxes {
 public:
     explicit EliminateBoxes(Chart const& chart) : m_chart(chart) {}
 
     /// Finds the boxes, other than those inside atomic subcharts and block-diagram states, and if there are
     /// any takes the three steps below. The same chart always gives the same result.
+    ///
+    /// The search comes first: if it meets a proxy for a state, a function or a box that it would enter, it
+    /// raises before anything has changed. The steps raise as they say.
     void apply();
 
     /// Moves only the transitions, out of all boxes wherever they are, and leaves the boxes in place. Then
     /// the default transitions of every container other than a box are in execution order.
+    ///
+    /// Every container is entered, so a proxy for any of them raises, as does one for a default entry port
+    /// whose transitions are to be sorted. What was done before stays.
     void tearPortsFromBoxes();
 
     /// Numbers the substates of each of `states` that holds a box from 1 on, the states of a box taking the
-    /// box's place. Of two children with one execution order, only the first is renumbered.
+    /// box's place. Of two children with one execution order, only the first is renumbered. A proxy among
+    /// the parallel states, or among the states and boxes to number, raises.
     void updateExecutionOrderForParallelStates(std::vector<ParallelState> const& states);
 
     /// Appends the transitions, junctions, symbols and containers of each box to its owner's, taking the
@@ -41,9 +47,13 @@ public:
     ///
     /// Each element moves once, by its own `setParent`, which shifts the rest of the list that it leaves.
     /// That cost shows only where one list has many thousands of members.
+    ///
+    /// A proxy for a box, for an owner or for an element that is to move raises. The owner is checked before
+    /// the box's transitions move; the boxes taken before stay emptied.
     void moveBoxElementsToContainers(std::unordered_map<Box, Container> const& owners);
 
-    /// Puts the default transitions of each owner in execution order.
+    /// Puts the default transitions of each owner in execution order. A proxy for an owner or for its default
+    /// entry port raises.
     void sortDefaultTransitions(std::unordered_map<Box, Container> const& owners);
 
 private:

@@ -49,7 +49,7 @@ void SortContainers::sortChildContainers(Container const& container) {
         return;
     children.sort(childrenRunInParallel(container) ? byExecutionOrder : byName);
     for (Container const& child : children)
-        if (child.isLive())
+        if (child)
             sortChildContainers(child);
 }
 

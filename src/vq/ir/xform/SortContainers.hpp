@@ -20,8 +20,8 @@ public:
     void apply();
 
     /// Sorts the children of `container`, with one notice unless there are none, and then theirs in turn.
-    /// A child that is an unresolved proxy goes by its default values, and is not entered. Raises
-    /// `CannotModifyProxy` if `container` itself is one.
+    /// A child that is an unresolved proxy goes by its default values. Raises `CannotModifyProxy` where
+    /// `container`, or a container below it, is one; the lists sorted before stay sorted.
     void sortChildContainers(Container const& container);
 
 private:
