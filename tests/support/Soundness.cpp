@@ -78,9 +78,13 @@ private:
                 target->isProxy() || !(property->getIsUnique() || property->getQualifiedBy());
             if (!seen.insert(target.core()).second && !mayRepeat)
                 fault = u"twice";
+
             if (fault)
                 report(owner, u'.' + property->getName() + u" holds " + identify(target) + u' ' + fault);
         }
+        if (property->getIsUnique() && property->getIsOrdered() &&
+            holdsOneElementTwice(storedIn(owner, property)))
+            report(owner, u'.' + property->getName() + u" holds an element twice, as itself or as a proxy");
     }
 
     /// Null if `property` of `owner` may hold `target`.
@@ -102,6 +106,27 @@ private:
         if (property->getOpposite() && !holds(target, property->getOpposite(), owner))
             return u"whose own end disagrees";
         return nullptr;
+    }
+
+    /// Whether a unique list holds one element twice: as itself, as a proxy for it, or both. A proxy that
+    /// resolves to nothing stands for what its id names.
+    static bool holdsOneElementTwice(std::vector<ModelElement> const& targets) {
+        std::set<ElementImpl const*> elements;
+        std::set<std::u16string> ids;
+        for (ModelElement const& target : targets) {
+            if (target.isNull())
+                continue;
+            ModelElement const element =
+                target->isProxy() ? target->model().resolveProxy(nullptr, target) : target;
+            if (!element->isProxy() ? !elements.insert(element.core()).second
+                                    : !ids.insert(idText(*element->getProxyId())).second)
+                return true;
+        }
+        return false;
+    }
+
+    static std::u16string idText(ProxyId const& id) {
+        return id.className + u' ' + id.uuid + (id.modelName ? u" in " + *id.modelName : u"");
     }
 
     static bool isFiledRightly(ModelElement const& owner, meta::Property const& map,

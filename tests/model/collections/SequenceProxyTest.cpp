@@ -82,7 +82,7 @@ TEST_F(SequenceProxy, NeverGivesAChildASecondPlaceOrClosesACycle) {
     root->getContainersMutable().add(forIdle);
     children.add(forIdle);
     EXPECT_THAT(root->getContainers(), ElementsAre(forRoot, forIdle));
-    EXPECT_THAT(children, ElementsAre(idle, busy, forIdle));
+    EXPECT_THAT(children, ElementsAre(idle, busy));
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
@@ -152,6 +152,167 @@ TEST_F(SequenceProxy, StandsOnceInAUniqueListWhicheverWayItComesAgain) {
     }
     EXPECT_THAT(stored(arrivals), ElementsAre(start, absent, another));
     EXPECT_EQ(start->getDstPort(), port);
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
+/// An element or a proxy that comes to a unique list by one route or another.
+struct Arrival {
+    char const* name;
+    std::function<void(ModelElement const& element)> route;
+};
+
+/// The two kinds of unique list: the children of `top`, and the transitions into a port of `busy`, which
+/// may come from a linked model.
+class ArrivingInAList : public SequenceProxy {
+protected:
+    ReferenceCollection& listOf(ModelElement const& element) {
+        return isTransition(element) ? static_cast<ReferenceCollection&>(arrivals) : children;
+    }
+
+    GenericSequenceInterface& genericOf(ModelElement const& element) {
+        return dynamic_cast<GenericSequenceInterface&>(*listOf(element).getGenericInterface());
+    }
+
+    void addTyped(ModelElement const& element) {
+        if (isTransition(element))
+            arrivals.add(cast<Transition>(element));
+        else
+            children.add(cast<Container>(element));
+    }
+
+    static bool isTransition(ModelElement const& element) {
+        return element->isInstanceOf(Transition::metaClass());
+    }
+
+    Model const linked = Model::createBeside(model, u"linked");
+    State const away = ExclusiveState::create(linked, {});
+    Transition const far = away->createIntoTransitions(Transition::Builder().setLabel(u"far"), {});
+    InPort const port = busy->getDefaultInPort();
+    ElementSequence<Transition>& arrivals = port->getInTransitionsMutable();
+};
+
+TEST_F(ArrivingInAList, AnElementTakesThePlaceOfItsProxyByEveryRoute) {
+    auto const proxyPlace = [&](ModelElement const& e) { return stored(listOf(e)).size() - 1; };
+    Arrival const routes[] = {
+        {"add", [&](ModelElement const& e) { listOf(e).genericAdd(e); }},
+        {"typed add", [&](ModelElement const& e) { addTyped(e); }},
+        {"insert",
+         [&](ModelElement const& e) {
+             auto const place = static_cast<std::ptrdiff_t>(proxyPlace(e));
+             if (isTransition(e))
+                 EXPECT_EQ(arrivals.insert(arrivals.begin(), cast<Transition>(e)) - arrivals.begin(), place);
+             else
+                 EXPECT_EQ(children.insert(children.begin(), cast<Container>(e)) - children.begin(), place);
+         }},
+        {"genericInsert", [&](ModelElement const& e) { genericOf(e).genericInsert(e, 0); }},
+        {"genericEnsureAt", [&](ModelElement const& e) { genericOf(e).genericEnsureAt(e, proxyPlace(e)); }},
+        {"the other end",
+         [&](ModelElement const& e) {
+             if (isTransition(e))
+                 cast<Transition>(e)->setDstPort(port);
+             else
+                 cast<State>(e)->setParent(top);
+         }},
+    };
+    struct Holder {
+        char const* name;
+        std::function<ModelElement()> make; ///< An element that the list does not hold, and not its end.
+    } const holders[] = {
+        {"a state", [&] { return ModelElement(freeState(u"fresh")); }},
+        {"a transition",
+         [&] { return ModelElement(connect(busy->getDefaultOutPort(), idle->getDefaultInPort())); }},
+        {"a transition of a linked model",
+         [&] {
+             return ModelElement(away->createIntoTransitions(Transition::Builder().setLabel(u"far"), {}));
+         }},
+    };
+    for (Holder const& holder : holders) {
+        for (Arrival const& arrival : routes) {
+            SCOPED_TRACE(std::string(holder.name) + ", by " + arrival.name);
+            ModelElement const element = holder.make();
+            ReferenceCollection& list = listOf(element);
+            ModelElement const proxy = proxyFor(element);
+            list.genericAdd(proxy);
+            std::vector<ModelElement> expected = stored(list);
+            ASSERT_EQ(expected.back(), proxy);
+            expected.back() = element;
+
+            arrival.route(element);
+            EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
+            EXPECT_TRUE(list.getGenericInterface()->genericContains(element));
+            EXPECT_THAT(findFaults(model), IsEmpty());
+
+            list.genericRemove(element);
+            expected.pop_back();
+            EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
+            element->destroy();
+        }
+    }
+}
+
+TEST_F(ArrivingInAList, AProxyForAnElementThatTheListHoldsCountsAsHeld) {
+    far->setDstPort(port);
+    // Where the element that a proxy stands for is held.
+    auto const placeOf = [&](ModelElement const& proxy) {
+        return static_cast<unsigned long>(
+            genericOf(proxy).genericIndexOf(proxy->model().resolveProxy(nullptr, proxy)));
+    };
+    Arrival const routes[] = {
+        {"genericAdd", [&](ModelElement const& p) { genericOf(p).genericAdd(p); }},
+        {"typed add", [&](ModelElement const& p) { addTyped(p); }},
+        {"genericInsert", [&](ModelElement const& p) { genericOf(p).genericInsert(p, 0); }},
+        {"genericEnsureAt", [&](ModelElement const& p) { genericOf(p).genericEnsureAt(p, placeOf(p)); }},
+        {"assignment to its own place",
+         [&](ModelElement const& p) { genericOf(p).genericReplace(p, placeOf(p)); }},
+    };
+    for (ModelElement const& held : {ModelElement(idle), ModelElement(start), ModelElement(far)}) {
+        for (Arrival const& arrival : routes) {
+            SCOPED_TRACE(describe(held) + ", by " + arrival.name);
+            ModelElement const proxy = proxyFor(held);
+            auto const before = stored(children);
+            auto const arrived = stored(arrivals);
+            arrival.route(proxy);
+            EXPECT_EQ(stored(children), before);
+            EXPECT_EQ(stored(arrivals), arrived);
+        }
+        // Elsewhere in the list it would be a second place.
+        GenericSequenceInterface& generic = genericOf(held);
+        int const place = generic.genericIndexOf(held);
+        EXPECT_REFUSED(generic.genericReplace(proxyFor(held), place == 0 ? 1 : 0), CannotAddSecondObject);
+    }
+
+    // And an element whose proxy stands elsewhere cannot be given a second place either.
+    State const fresh = freeState(u"fresh");
+    children.add(proxyFor(fresh));
+    children.add(proxy);
+    EXPECT_REFUSED(children.referenceAt(0) = fresh, CannotAddSecondObject);
+    EXPECT_REFUSED(children.replaceProxy(fresh, 3), CannotAddSecondObject);
+    EXPECT_EQ(stored(children).size(), 4u);
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
+TEST_F(SequenceProxy, OfALinkedModelStandsOnceWhenItsElementGoesAndComesBack) {
+    Model linked = Model::createBeside(model, u"linked");
+    State const away = ExclusiveState::create(linked, {});
+    Transition far = away->createIntoTransitions(Transition::Builder().setLabel(u"far"), {});
+    auto const uuid = far->getUuid();
+    InPort const port = busy->getDefaultInPort();
+    auto& arrivals = port->getInTransitionsMutable();
+    arrivals.add(proxyFor(far));
+    far->setDstPort(port);
+    ASSERT_EQ(stored(arrivals).size(), 2u);
+
+    far = {};
+    linked = {};
+    ASSERT_EQ(stored(arrivals).size(), 2u);
+    EXPECT_TRUE(stored(arrivals).back()->isProxy());
+
+    linked = Model::createBeside(model, u"linked");
+    far = ExclusiveState::create(linked, {})->createIntoTransitions(Transition::Builder(), uuid);
+    far->setDstPort(port);
+    EXPECT_THAT(stored(arrivals), ElementsAre(start, far));
+    far->setDstPort(nullptr);
+    EXPECT_THAT(stored(arrivals), ElementsAre(start));
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 

@@ -109,6 +109,49 @@ TEST_F(JSONProxy, AProxyThatAnOlderTextRepeatsInAUniqueListLoadsOnce) {
     EXPECT_EQ(mentions(write(copy)), 1u);
 }
 
+TEST_F(JSONProxy, AnElementAndAProxyForItThatAnOlderTextPutsInOneUniqueListLoadOnce) {
+    State const fresh = add(top, u"fresh");
+    // What an older writer could be given: a list that holds an element and, after it, its proxy.
+    busy->getDefaultInPort()->getInTransitionsMutable().basicAdd(proxyFor(start));
+    top->getContainersMutable().basicAdd(proxyFor(fresh));
+    std::string const older = write(chart);
+
+    auto const proxyText = [](ModelElement const& element) {
+        return R"({"proxy":")" + ux::i18n::ustring_to_utf8(element->getMetaClass()->getQualifiedName()) +
+               R"(","uuid":")" + ux::i18n::ustring_to_utf8(uuidToText(element->getUuid())) + R"("})";
+    };
+    auto const without = [](std::string text, std::string const& piece) {
+        std::size_t const at = text.find(piece);
+        EXPECT_NE(at, std::string::npos) << piece;
+        return text.erase(at, piece.size());
+    };
+    // The same with each proxy right before its element, which `prefix` and `written` find.
+    auto const putBefore = [&](std::string text, ModelElement const& element, std::string const& prefix,
+                               std::string const& written) {
+        std::string const piece = proxyText(element);
+        text = without(text, ',' + piece);
+        return text.insert(text.find(prefix + written) + prefix.size(), piece + ',');
+    };
+    std::string const startUuid = ux::i18n::ustring_to_utf8(uuidToText(start->getUuid()));
+    std::string const freshUuid = ux::i18n::ustring_to_utf8(uuidToText(fresh->getUuid()));
+    std::string const reversed =
+        putBefore(putBefore(older, start, R"("inTransitions":[)", '"' + startUuid + '"'), fresh, "",
+                  R"({"class":"ir.ExclusiveState","uuid":")" + freshUuid);
+    std::string const sound = without(without(older, ',' + proxyText(start)), ',' + proxyText(fresh));
+
+    for (std::string const& text : {older, reversed}) {
+        SCOPED_TRACE(text == older ? "each element first" : "each proxy first");
+        other = Model::create();
+        Chart const copy = cast<Chart>(io::JSONParser().parse(text, other));
+        EXPECT_THAT(storedIn(twinOf(busy)->getDefaultInPort(), InPort::Meta::inTransitions()),
+                    ElementsAre(twinOf(start)));
+        EXPECT_THAT(storedIn(twinOf(top), Container::Meta::containers()),
+                    ElementsAre(twinOf(idle), twinOf(busy), twinOf(fresh)));
+        EXPECT_THAT(findFaults(other), IsEmpty());
+        EXPECT_EQ(write(copy), sound);
+    }
+}
+
 TEST_F(JSONProxy, AProxyThatCanResolveIsWrittenAsItsElement) {
     // The object map comes before the state's container, and so before the proxy that brings the state in.
     State const late = add({}, u"late");

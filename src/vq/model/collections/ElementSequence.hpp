@@ -90,18 +90,13 @@ public:
         this->eraseRange(first.positionIn(*this), last.positionIn(*this));
     }
 
-    /// A stable sort, with one notice. Proxies are compared as they are. Raises `InvalidValue`, and moves
-    /// nothing, if `isLess` changes the list.
+    /// A stable sort of the stored handles, in place, with one notice. Proxies are compared as they are.
+    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to change the list.
     template <class Less>
     void sort(Less isLess) {
-        std::vector<ModelElement> const before = this->getAllValuesAndProxies();
-        std::vector<T> sorted;
-        sorted.reserve(before.size());
-        for (ModelElement const& element : before)
-            sorted.push_back(internal::knownAs<T>(element));
-        if (!std::is_sorted(sorted.begin(), sorted.end(), isLess))
-            std::stable_sort(sorted.begin(), sorted.end(), isLess);
-        this->reorder(before, {std::move_iterator(sorted.begin()), std::move_iterator(sorted.end())});
+        this->sortStored([&isLess](ModelElement const& left, ModelElement const& right) {
+            return isLess(internal::knownAs<T>(left), internal::knownAs<T>(right));
+        });
     }
 };
 

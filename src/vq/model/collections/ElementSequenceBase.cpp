@@ -9,6 +9,8 @@ namespace rq::zero {
 using namespace rq0::messages;
 using internal::Effect;
 using internal::HandleList;
+using internal::KnownClass;
+using internal::ProxyIndex;
 
 // Membership
 
@@ -17,7 +19,8 @@ bool ElementSequenceBase::hasMember(ModelElement const& element) const {
         return false;
     if (meta::Property const end = getOppositeProperty(); end && end->isSingleValued() && getOwner())
         return element->followReference(end).get() == getOwner();
-    return (!m_bloomFilter || m_bloomFilter->contains(element->getUuid())) && stores(element);
+    SaturatedBloomFilter const* const filter = m_extras ? m_extras->bloomFilter.get() : nullptr;
+    return (!filter || filter->contains(element->getUuid())) && stores(element);
 }
 
 std::size_t ElementSequenceBase::find(ModelElement const& element) const {
@@ -31,18 +34,38 @@ std::size_t ElementSequenceBase::findStored(ModelElement const& element) const n
     return static_cast<std::size_t>(std::ranges::find(m_elements, element) - m_elements.begin());
 }
 
-std::size_t ElementSequenceBase::findProxyFor(ModelElement const& proxy) const {
-    boost::optional<ProxyId> id;
+std::size_t ElementSequenceBase::findHeld(ModelElement const& element) const {
+    if (!element->isProxy())
+        return findStored(element);
+    // The index finds only proxies that name the same UUID, and an id is text, so it is built only for them.
+    ModelElement const target = findTarget(element, false);
+    if (ProxyIndex const* const index = proxyIndex()) {
+        boost::optional<ProxyId> const id = element->getProxyId();
+        auto const* const entry = index->find(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
+            ModelElement const stored(KnownClass(), candidate.proxy);
+            return stored == element || stored->getProxyId() == id ||
+                   (target && findTarget(stored, false) == target);
+        });
+        if (entry)
+            return entry->position;
+    }
+    return target && hasMember(target) ? findStored(target) : size();
+}
+
+std::size_t ElementSequenceBase::findProxyStandingFor(ModelElement const& element) const {
     auto const standsFor = [&](ModelElement const& stored) {
-        if (stored == proxy)
-            return true;
-        // An id is text, and so is built only where the UUIDs agree.
-        if (!stored->isProxy() || stored->getUuid() != proxy->getUuid())
-            return false;
-        if (!id)
-            id = proxy->getProxyId();
-        return stored->getProxyId() == id;
+        return stored->isProxy() && stored->getUuid() == element->getUuid() &&
+               findTarget(stored, false) == element;
     };
+    if (ProxyIndex const* const index = proxyIndex()) {
+        auto const* const entry = index->find(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
+            return standsFor(ModelElement(KnownClass(), candidate.proxy));
+        });
+        return entry ? entry->position : size();
+    }
+    // Only a sequence that is not unique, or has no owner, stores proxies without an index.
+    if (m_isUnique && getOwner())
+        return size();
     return static_cast<std::size_t>(std::ranges::find_if(m_elements, standsFor) - m_elements.begin());
 }
 
@@ -67,9 +90,11 @@ std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericIn
     checkCompatibleModel(element.get());
     if (m_isUnique && isHeld(element))
         return;
+    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
+    bool const takesProxysPlace = proxy != size();
     checkCircularContainment(element);
     change([&] {
-        storeBefore(size(), element);
+        takesProxysPlace ? storeAt(proxy, element) : storeBefore(size(), element);
         link(element);
     });
 }
@@ -81,12 +106,14 @@ std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement con
     checkCompatibleModel(element.get());
     if (std::size_t const held = m_isUnique ? findHeld(element) : size(); held != size())
         return held;
+    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
+    bool const takesProxysPlace = proxy != size();
     checkCircularContainment(element);
     change([&] {
-        storeBefore(position, element);
+        takesProxysPlace ? storeAt(proxy, element) : storeBefore(position, element);
         linkStored(element);
     });
-    return position;
+    return takesProxysPlace ? proxy : position;
 }
 
 void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& element) {
@@ -95,14 +122,16 @@ void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& ele
     if (!element)
         refuse<CannotAddNonExistentObject>();
     if (m_isUnique && element->isProxy()) {
-        std::size_t const held = findProxyFor(element);
-        // Another proxy for the element that stands here changes nothing.
+        std::size_t const held = findHeld(element);
+        // A proxy for what stands here already changes nothing.
         if (held == position)
             return;
         if (held != size())
             refuse<CannotAddSecondObject>();
-    } else if (m_isUnique && hasMember(element)) {
-        refuse<CannotAddSecondObject>();
+    } else if (m_isUnique) {
+        std::size_t const proxy = findProxyStandingFor(element);
+        if (hasMember(element) || (proxy != size() && proxy != position))
+            refuse<CannotAddSecondObject>();
     }
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
@@ -145,10 +174,31 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
         link(element);
 }
 
-void ElementSequenceBase::reorder(std::vector<ModelElement> const& before, std::vector<ModelElement> after) {
-    if (!std::ranges::equal(before, m_elements))
-        refuse<InvalidValue>();
-    change([&] { storeAll(std::move(after)); });
+void ElementSequenceBase::sortStored(Ordering const& isLess) {
+    struct Freeze {
+        bool& isSorting;
+        explicit Freeze(bool& flag) noexcept : isSorting(flag) { isSorting = true; }
+        Freeze(Freeze const&) = delete;
+        ~Freeze() { isSorting = false; }
+    };
+    change([&] {
+        HandleList before;
+        {
+            Freeze const freeze(m_isSorting);
+            if (std::is_sorted(m_elements.begin(), m_elements.end(), isLess))
+                return;
+            before = m_elements.copy();
+            try {
+                std::stable_sort(m_elements.begin(), m_elements.end(), isLess);
+            } catch (...) {
+                swap(m_elements, before);
+                throw;
+            }
+        }
+        // The edit makes the change once more, so that it can also take it back.
+        swap(m_elements, before);
+        edit(0, size(), internal::Exchange<HandleList>{&m_elements, std::move(before)});
+    });
 }
 
 void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
@@ -165,7 +215,11 @@ void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
 
 [[gnu::flatten]] void ElementSequenceBase::basicAdd(ModelElement const& element) {
     checkStorable(element);
-    change([&] { storeBefore(size(), element); });
+    // The other end of an element that joins has been set, and names this list, where it takes the place of
+    // its proxy.
+    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
+    bool const takesProxysPlace = proxy != size();
+    change([&] { takesProxysPlace ? storeAt(proxy, element) : storeBefore(size(), element); });
 }
 
 void ElementSequenceBase::basicRemove(ModelElement const& element) {
@@ -186,16 +240,25 @@ void ElementSequenceBase::dropMembers() {
     storeAll({});
 }
 
+void ElementSequenceBase::release() noexcept {
+    keepExtras(0, size(), false);
+    m_elements.clear();
+}
+
 void ElementSequenceBase::releaseDestroyed() noexcept {
+    keepExtras(0, size(), false);
     m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(), std::logical_not()),
                      m_elements.end());
+    // Fewer are filed than before, so there is room.
+    keepExtras(0, size(), true);
 }
 
 // Proxies
 
 void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
     checkPosition(position, size());
-    if (!m_elements[position]->isProxy())
+    // An order that reads the list while it is sorted finds the proxies as they stand.
+    if (!m_elements[position]->isProxy() || m_isSorting)
         return;
     ModelElement const target = findTarget(m_elements[position], localOnly);
     // An element has one end, so standing here twice it would be left behind when that end changes.
@@ -215,13 +278,10 @@ void ElementSequenceBase::resolveProxies(bool localOnly) {
 bool ElementSequenceBase::basicContainsProxyTo(ModelElement const& element) {
     if (!getOwner() || !element)
         return false;
-    auto const proxy = std::ranges::find_if(m_elements, [&](ModelElement const& stored) {
-        return stored->isProxy() && stored->getUuid() == element->getUuid() &&
-               findTarget(stored, false) == element;
-    });
-    if (proxy == m_elements.end())
+    std::size_t const proxy = findProxyStandingFor(element);
+    if (proxy == size())
         return false;
-    storeAt(static_cast<std::size_t>(proxy - m_elements.begin()), element, Effect::NONE);
+    storeAt(proxy, element, Effect::NONE);
     return true;
 }
 
@@ -234,7 +294,9 @@ void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned lon
     checkCompatibleModel(element.get());
     if (isLinked(element) && stores(element))
         refuse<CannotAddSecondObject>();
-    if (std::size_t const held = m_isUnique && element->isProxy() ? findProxyFor(element) : size();
+    if (std::size_t const held = !m_isUnique          ? size()
+                                 : element->isProxy() ? findHeld(element)
+                                                      : findProxyStandingFor(element);
         held != size() && held != index)
         refuse<CannotAddSecondObject>();
     checkCircularContainment(element);
@@ -252,40 +314,65 @@ void ElementSequenceBase::convertToProxy(ModelElement const& element, ModelEleme
 
 // The edits
 
-/// Keeps the bloom filter in step with an edit, whichever way it is toggled.
+/// Keeps the bloom filter and the index of proxies in step with an edit, whichever way it is toggled.
 template <class E>
-struct ElementSequenceBase::KeepingFilter {
+struct ElementSequenceBase::KeepingExtras {
     ElementSequenceBase* sequence;
     std::size_t first;
     std::size_t untouchedAtEnd;
     E edit;
 
     void toggle() noexcept {
-        forEachTouched(&SaturatedBloomFilter::remove);
+        std::size_t const oldLast = sequence->size() - untouchedAtEnd;
+        sequence->keepExtras(first, oldLast, false);
         edit.toggle();
-        forEachTouched(&SaturatedBloomFilter::add);
-    }
-
-    void forEachTouched(void (SaturatedBloomFilter::*update)(boost::uuids::uuid const&)) const noexcept {
-        for (std::size_t position = first; position + untouchedAtEnd < sequence->size(); ++position)
-            (*sequence->m_bloomFilter.*update)(sequence->m_elements[position].core()->getUuid());
+        std::size_t const last = sequence->size() - untouchedAtEnd;
+        if (ProxyIndex* const index = sequence->proxyIndex())
+            index->shift(oldLast, static_cast<std::ptrdiff_t>(last) - static_cast<std::ptrdiff_t>(oldLast));
+        sequence->keepExtras(first, last, true);
     }
 };
 
+void ElementSequenceBase::keepExtras(std::size_t first, std::size_t last, bool isFiling) noexcept {
+    if (!m_extras)
+        return;
+    SaturatedBloomFilter* const filter = m_extras->bloomFilter.get();
+    ProxyIndex* const index = proxyIndex();
+    for (std::size_t position = first; position < last; ++position) {
+        ElementImpl const& stored = *m_elements[position].core();
+        if (filter)
+            isFiling ? filter->add(stored.getUuid()) : filter->remove(stored.getUuid());
+        if (index && stored.isProxy())
+            isFiling ? index->insert(stored, position) : index->erase(stored, position);
+    }
+}
+
+void ElementSequenceBase::makeRoomForProxies(std::size_t count) {
+    if (count == 0 || !m_isUnique || !getOwner())
+        return;
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    m_extras->proxies.reserve(count);
+}
+
 template <class E>
 void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
-    if (m_bloomFilter)
-        apply(KeepingFilter<E>{this, first, size() - last, std::forward<E>(edit)}, effect);
+    if (m_isSorting)
+        refuse<InvalidValue>();
+    if (m_extras)
+        apply(KeepingExtras<E>{this, first, size() - last, std::forward<E>(edit)}, effect);
     else
         apply(std::forward<E>(edit), effect);
 }
 
 void ElementSequenceBase::storeBefore(std::size_t position, ModelElement const& element) {
+    makeRoomForProxies(element->isProxy());
     edit(position, position, internal::VectorItem<HandleList>::insertion(m_elements, position, element));
 }
 
 void ElementSequenceBase::storeAt(std::size_t position, ModelElement const& element, Effect effect) {
     checkPosition(position, size());
+    makeRoomForProxies(element->isProxy());
     edit(position, position + 1, internal::ItemExchange<HandleList>{&m_elements, position, element}, effect);
 }
 
@@ -300,8 +387,11 @@ void ElementSequenceBase::dropRange(std::size_t first, std::size_t last) {
 }
 
 void ElementSequenceBase::storeAll(std::vector<ModelElement> elements) {
-    if (!std::ranges::equal(elements, m_elements))
-        edit(0, size(), internal::Exchange<HandleList>{&m_elements, HandleList(std::move(elements))});
+    if (std::ranges::equal(elements, m_elements))
+        return;
+    makeRoomForProxies(static_cast<std::size_t>(
+        std::ranges::count_if(elements, [](ModelElement const& element) { return element->isProxy(); })));
+    edit(0, size(), internal::Exchange<HandleList>{&m_elements, HandleList(std::move(elements))});
 }
 
 } // namespace rq::zero

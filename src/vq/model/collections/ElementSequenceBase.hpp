@@ -1,10 +1,12 @@
 #pragma once
 
 #include <vq/model/collections/HandleList.hpp>
+#include <vq/model/collections/ProxyIndex.hpp>
 #include <vq/model/collections/ReferenceCollection.hpp>
 #include <vq/model/collections/SaturatedBloomFilter.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,14 +23,20 @@ public:
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const final { return m_elements.empty(); }
 
-    /// Whether the sequence declines to hold an element twice. A proxy that stands for the same element as
-    /// one that it holds counts as held.
+    /// Whether the sequence declines to hold an element twice, as itself, as a proxy for it, or as both. A
+    /// proxy that stands for an element that it holds, or has the id of a proxy that it holds, counts as
+    /// held; an element that it holds a proxy for takes the proxy's place.
     bool isUnique() const noexcept { return m_isUnique; }
 
-    /// Whether a unique sequence would decline `element`, which tests true, as one that it holds.
+    /// Whether a unique sequence would decline `element`, which tests true, as one that it holds. Takes
+    /// constant time for a proxy, and asks an element's end where that is single-valued.
     bool isHeld(ModelElement const& element) const {
-        return element->isProxy() ? findProxyFor(element) != size() : hasMember(element);
+        return element->isProxy() ? findHeld(element) != size() : hasMember(element);
     }
+
+    /// Whether `element`, which is no proxy, would take the place of a proxy that a unique sequence holds for
+    /// it. Takes constant time.
+    bool holdsProxyFor(ModelElement const& element) const { return findProxyStandingFor(element) != size(); }
 
     void reserve(std::size_t count) { m_elements.reserve(count); }
     void clear() { eraseRange(0, size()); }
@@ -56,8 +64,12 @@ protected:
     ElementSequenceBase(ModelElement::Impl* owner, bool isUnique, meta::Property const& property,
                         meta::Property const& opposite, std::unique_ptr<SaturatedBloomFilter> bloomFilter)
         : ReferenceCollection(owner, property, opposite),
-          m_isUnique(isUnique),
-          m_bloomFilter(std::move(bloomFilter)) {}
+          m_isUnique(isUnique) {
+        if (bloomFilter) {
+            m_extras = std::make_unique<Extras>();
+            m_extras->bloomFilter = std::move(bloomFilter);
+        }
+    }
 
     std::size_t countMembers() const final { return size(); }
     void addMember(ModelElement const& element) final;
@@ -80,8 +92,11 @@ protected:
     void eraseAt(std::size_t position);
     void eraseRange(std::size_t first, std::size_t last);
 
-    /// `after` is `before` in another order. Raises `InvalidValue` unless `before` is what is stored.
-    void reorder(std::vector<ModelElement> const& before, std::vector<ModelElement> after);
+    using Ordering = std::function<bool(ModelElement const&, ModelElement const&)>;
+
+    /// Sorts the stored handles in place, stably and under one notice; history keeps the order that they had.
+    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to change the sequence.
+    void sortStored(Ordering const& isLess);
 
     /// The first position of `element`, or the size. Resolves the proxies that it passes.
     std::size_t find(ModelElement const& element) const;
@@ -89,26 +104,42 @@ protected:
 private:
     friend class SubsetView;
     template <class E>
-    struct KeepingFilter;
+    struct KeepingExtras;
+
+    /// What few sequences need, behind one pointer that the others leave null.
+    struct Extras {
+        std::unique_ptr<SaturatedBloomFilter> bloomFilter; ///< If any, has the UUID of all that is stored.
+        internal::ProxyIndex proxies; ///< In a unique sequence with an owner, every proxy that it stores.
+    };
 
     std::unique_ptr<GenericCollectionInterface> createGenericInterface() final;
     void resolveProxies(bool localOnly) final;
     void convertToProxy(ModelElement const& element, ModelElement const& proxy) final;
     void dropMembers() final;
-    void release() noexcept final { m_elements.clear(); }
+    void release() noexcept final;
     void releaseDestroyed() noexcept final;
 
     /// As `find`, but takes the handles as they are stored.
     std::size_t findStored(ModelElement const& element) const noexcept;
 
-    /// The first position of `proxy`, or of another proxy for the same element, or the size.
-    std::size_t findProxyFor(ModelElement const& proxy) const;
+    /// Where a unique sequence holds the very `element` or, for a proxy, what that stands for: a proxy with
+    /// its id or one that resolves to the same element, or that element itself. Else the size.
+    std::size_t findHeld(ModelElement const& element) const;
 
-    /// Where a unique sequence holds the very `element` or, for a proxy, one for the same element; else the
-    /// size.
-    std::size_t findHeld(ModelElement const& element) const {
-        return element->isProxy() ? findProxyFor(element) : findStored(element);
+    /// Where a stored proxy resolves to `element`, or the size.
+    std::size_t findProxyStandingFor(ModelElement const& element) const;
+
+    /// The index of the proxies, if the sequence keeps one.
+    internal::ProxyIndex* proxyIndex() const noexcept {
+        return m_extras && m_isUnique && getOwner() ? &m_extras->proxies : nullptr;
     }
+
+    /// Makes room for `count` more proxies in the index, which a unique sequence with an owner makes when
+    /// its first proxy comes.
+    void makeRoomForProxies(std::size_t count);
+
+    /// Files the handles from `first` to `last` in the extras, or takes them out. The index must have room.
+    void keepExtras(std::size_t first, std::size_t last, bool isFiling) noexcept;
 
     [[gnu::noinline]] void resolveProxyAt(std::size_t position, bool localOnly);
     void linkStored(ModelElement const& element);
@@ -122,14 +153,16 @@ private:
     void dropRange(std::size_t first, std::size_t last);
     void storeAll(std::vector<ModelElement> elements);
 
-    /// Makes `edit`, which leaves the handles before `first` and from `last` on as they are.
+    /// Makes `edit`, which leaves the handles before `first` and from `last` on as they are. The proxies that
+    /// it stores must have room in the index.
     template <class E>
     void edit(std::size_t first, std::size_t last, E&& edit,
               internal::Effect effect = internal::Effect::STRUCTURE);
 
     bool m_isUnique;
+    bool m_isSorting = false; ///< While it is, the sequence takes no edit.
     internal::HandleList m_elements;
-    std::unique_ptr<SaturatedBloomFilter> m_bloomFilter; ///< If any, has the UUID of all that is stored.
+    std::unique_ptr<Extras> m_extras;
 };
 
 } // namespace rq::zero

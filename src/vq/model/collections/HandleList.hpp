@@ -23,6 +23,18 @@ public:
     HandleList() = default;
     explicit HandleList(std::vector<ModelElement> elements);
     HandleList(HandleList&& other) noexcept { swap(*this, other); }
+    HandleList& operator=(HandleList&& other) noexcept {
+        swap(*this, other);
+        return *this;
+    }
+
+    /// Another list of the same handles. A copy is always made on purpose, so there is no copy constructor.
+    HandleList copy() const {
+        HandleList copy;
+        copy.reserve(m_size);
+        copy.insert(copy.begin(), begin(), end());
+        return copy;
+    }
 
     friend void swap(HandleList& left, HandleList& right) noexcept {
         left.m_many.swap(right.m_many);

@@ -42,12 +42,25 @@ void put(Element& owner, PropertyPlan const& plan, ModelElement const& target, N
     });
 }
 
-/// An older writer could give a unique list one proxy twice. Such a text loads, with the proxy once.
-bool isRepeatedProxy(PropertyPlan const& plan, Element const& owner, ModelElement const& target) {
-    if (!plan.isCollection || !target->isProxy() || !plan.property->getIsOrdered())
-        return false;
+/// The unique list that `plan` fills, or null.
+ElementSequenceBase const* uniqueListOf(PropertyPlan const& plan, Element const& owner) {
+    if (!plan.isCollection || !plan.property->getIsOrdered())
+        return nullptr;
     auto const& sequence = static_cast<ElementSequenceBase const&>(plan.collectionOf(owner));
-    return sequence.isUnique() && sequence.isHeld(target);
+    return sequence.isUnique() ? &sequence : nullptr;
+}
+
+// An older writer could give a unique list one element twice, as the same proxy twice, or as itself and as a
+// proxy for it. Such a text loads, with the element once.
+
+/// Whether `target` is a proxy for what the list holds already, and so is left out.
+bool isRepeatedProxy(ElementSequenceBase const* list, ModelElement const& target) {
+    return list && target->isProxy() && list->isHeld(target);
+}
+
+/// Whether `target` is an element that takes the place of the proxy for it that the list holds.
+bool takesProxysPlace(ElementSequenceBase const* list, ModelElement const& target) {
+    return list && !target->isProxy() && list->holdsProxyFor(target);
 }
 
 bool holdsAsManyAs(ReferenceCollection const& collection, std::size_t count) {
@@ -68,14 +81,16 @@ template <class ReadTarget>
 void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     Element& owner = *relation.owner;
     PropertyPlan const& plan = *relation.plan;
+    ElementSequenceBase const* const list = uniqueListOf(plan, owner);
     std::size_t count = 0;
     forEachItem(plan, *relation.value, [&](Node const& item) {
         ModelElement const target = readTarget(item);
-        if (target && isRepeatedProxy(plan, owner, target))
+        if (target && isRepeatedProxy(list, target))
             return;
+        bool const isInProxysPlace = target && takesProxysPlace(list, target);
         if (target)
             put(owner, plan, target, item);
-        ++count;
+        count += !isInProxysPlace;
     });
     // A collection quietly declines what it has already.
     if (count > 1 && !holdsAsManyAs(plan.collectionOf(owner), count))

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vq/model/core/ElementImpl.hpp>
+#include <vq/model/core/Uuid.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace rq::zero::internal {
+
+/// The proxies that a list stores, found by the UUID that each names, with their positions.
+///
+/// A list asks it whether it holds a proxy for an element, or one like a proxy that it is given, at a cost
+/// that does not depend on the list's length. It is a table of open addressing, filled at most half, that
+/// grows only in `reserve`. The edits of the list keep it in step while they are made, undone and redone, and
+/// they may neither allocate nor fail: so before an edit files more proxies than there are now, the list
+/// makes room for them. The table never shrinks, which keeps room for whatever it held before.
+class ProxyIndex {
+public:
+    struct Entry {
+        ElementImpl const* proxy; ///< Null in a free slot. The list keeps it.
+        std::uint32_t position;
+        std::uint32_t hash;
+    };
+
+    std::size_t size() const noexcept { return m_size; }
+
+    /// Makes room for `count` entries more. What may fail is here.
+    void reserve(std::size_t count);
+
+    /// There must be room.
+    void insert(ElementImpl const& proxy, std::size_t position) noexcept;
+
+    /// Takes out the entry of `proxy` at `position`, which must be there.
+    void erase(ElementImpl const& proxy, std::size_t position) noexcept;
+
+    /// Moves the entries from `first` on by `offset` places.
+    void shift(std::size_t first, std::ptrdiff_t offset) noexcept;
+
+    void clear() noexcept;
+
+    /// The first entry whose proxy names `uuid` and meets `isMatch`, or null.
+    template <class Match>
+    Entry const* find(boost::uuids::uuid const& uuid, Match const& isMatch) const {
+        if (m_size == 0)
+            return nullptr;
+        std::uint32_t const hash = hashOf(uuid);
+        for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
+            Entry const& entry = m_slots[slot];
+            if (!entry.proxy)
+                return nullptr;
+            if (entry.hash == hash && entry.proxy->getUuid() == uuid && isMatch(entry))
+                return &entry;
+        }
+    }
+
+private:
+    static std::uint32_t hashOf(boost::uuids::uuid const& uuid) noexcept {
+        return static_cast<std::uint32_t>(services::hashers::RQ0Hasher()(uuid));
+    }
+
+    std::size_t mask() const noexcept { return m_capacity - 1; }
+
+    std::unique_ptr<Entry[]> m_slots;
+    std::size_t m_capacity = 0; ///< Zero, or a power of two.
+    std::size_t m_size = 0;
+};
+
+} // namespace rq::zero::internal
