@@ -69,6 +69,10 @@ TEST_F(Setters, RefuseWhatWouldBreakTheModelAndLeaveItAsItWas) {
         {"a port in another model", [this] { start->setSrcPort(foreignPort); },
          "CannotCreateCrossModelAssociation()"},
         {"a change to a proxy", [this] { proxyFor(idle)->setName(u"x"); }, "CannotModifyProxy()"},
+        {"a raw change to a proxy", [this] { proxyFor(idle)->basicSetChart(chart); }, "CannotModifyProxy()"},
+        {"a raw container for a proxy", [this] { proxyFor(idle)->basicSetParent(busy); }, "CannotModifyProxy()"},
+        {"a raw container for a proxy transition", [this] { proxyFor(start)->basicSetParent({}); },
+         "CannotModifyProxy()"},
         {"a change to a destroyed element", [this] { gone->setName(u"x"); }, "CannotModifyDestroyed()"},
         {"a transition whose second port is in another model",
          [this] {

@@ -37,6 +37,8 @@ void setContainer(Element& child, meta::Property const& property, ModelElement c
 }
 
 void basicSetContainer(Element& child, meta::Property const& property, ModelElement const& container) {
+    // A proxy takes no container of its own: it would lose it when it resolves.
+    child.checkModifiable();
     child.basicSetContainer(container.get(), property->getOpposite(), property->getIndex());
 }
 
