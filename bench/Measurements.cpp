@@ -4,6 +4,8 @@
 #include "PlainChart.hpp"
 #include "Shape.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <malloc.h>
 #include <optional>
 #include <random>
@@ -109,6 +111,36 @@ void timeAppends(Run& run, Append const& append) {
     require(subject.model->undo(), "An append was not a step.");
 }
 
+/// As many ids as the size says, each of a state that no model holds, with a UUID of its own. The UUIDs are
+/// random, as those of real elements are, and the same on every run.
+std::vector<ProxyId> stateIdsFor(Run const& run) {
+    std::u16string const className = ExclusiveState::metaClass()->getQualifiedName();
+    std::mt19937_64 random;
+    std::vector<ProxyId> ids;
+    ids.reserve(sizeOf(run));
+    while (ids.size() < sizeOf(run)) {
+        std::uint64_t const halves[] = {random(), random()};
+        boost::uuids::uuid uuid{};
+        std::memcpy(uuid.data, halves, sizeof halves);
+        ids.push_back({className, uuidToText(uuid)});
+    }
+    return ids;
+}
+
+/// Makes a proxy for `id` in the container's model, and adds it to the container's children.
+///
+/// Each is made just before it is added, as the reader does. Made all beforehand, the proxies of a large list
+/// would have left the cache by the time they are added, and that alone would make each add cost more.
+void addProxyFor(ProxyId const& id, Container const& container) {
+    container->getContainersMutable().add(cast<Container>(container->getModel()->createProxy(id)));
+}
+
+/// Times reading what `chart` is written as into `model`.
+void timeReading(Run& run, Chart const& chart, Model const& model) {
+    std::string const text = VQ::log::serializeChartToJSON(chart);
+    time(run, [&] { io::JSONParser().parse(text, model); });
+}
+
 /// The sum of what `ask` answers for as many pairs as there are `states`: random ones, and always the same.
 template <class States, class Ask>
 auto askingPairsOf(States states, Ask ask) {
@@ -205,9 +237,8 @@ void writeJson(Run& run) {
 
 void readJson(Run& run) {
     IrChart const original(sizeOf(run));
-    std::string const text = VQ::log::serializeChartToJSON(original.chart);
     Model const model = Model::create();
-    time(run, [&] { io::JSONParser().parse(text, model); });
+    timeReading(run, original.chart, model);
     count(run, "units", countElements(model));
 }
 
@@ -260,6 +291,26 @@ void appendToPort(Run& run) {
     timeAppends(run, [](Container const& top, Transition const& transition) {
         transition->setSrcPort(top->getOutPorts().front());
     });
+}
+
+// Proxies
+
+void addProxies(Run& run) {
+    IrChart const subject(1);
+    std::vector<ProxyId> const ids = stateIdsFor(run);
+    timeRepeatedly(run, sizeOf(run), 1, [&](unsigned number) { addProxyFor(ids[number], subject.top()); });
+    require(subject.top()->getContainers().size() == ids.size(), "A proxy was not added.");
+}
+
+void readProxies(Run& run) {
+    IrChart const original(1);
+    for (ProxyId const& id : stateIdsFor(run))
+        addProxyFor(id, original.top());
+    Model const model = Model::create();
+    timeReading(run, original.chart, model);
+    count(run, "units", sizeOf(run));
+    Chart const copy = query::Query<Chart>(model).find().at(0);
+    require(copy->getTopVirtualState()->getContainers().size() == sizeOf(run), "A proxy was not read.");
 }
 
 // Reading

@@ -39,6 +39,10 @@ void commonAncestor(Run& run);
 void appendToList(Run& run);
 void appendToPort(Run& run);
 
+// The size is the number of proxies in one unique list, and the unit one proxy, made and added or read.
+void addProxies(Run& run);
+void readProxies(Run& run);
+
 /// Raises unless both sides build the same chart, and answer the same about it.
 void checkSidesAgree(unsigned stateCount);
 
