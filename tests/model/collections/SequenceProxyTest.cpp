@@ -237,10 +237,18 @@ TEST_F(ArrivingInAList, AnElementTakesThePlaceOfItsProxyByEveryRoute) {
             ASSERT_EQ(expected.back(), proxy);
             expected.back() = element;
 
+            model->setUndoLimit(10);
             arrival.route(element);
             EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
             EXPECT_TRUE(list.getGenericInterface()->genericContains(element));
             EXPECT_THAT(findFaults(model), IsEmpty());
+            // History puts the proxy back, and the element in its place again.
+            ASSERT_TRUE(model->undo());
+            EXPECT_EQ(stored(list).back(), proxy);
+            EXPECT_THAT(findFaults(model), IsEmpty());
+            ASSERT_TRUE(model->redo());
+            EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
+            model->setUndoLimit(0);
 
             list.genericRemove(element);
             expected.pop_back();
