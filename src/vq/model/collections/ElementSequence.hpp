@@ -91,7 +91,8 @@ public:
     }
 
     /// A stable sort of the stored handles, in place, with one notice. Proxies are compared as they are.
-    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to change the list.
+    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to read a position of the list or to
+    /// change it.
     template <class Less>
     void sort(Less isLess) {
         this->sortStored([&isLess](ModelElement const& left, ModelElement const& right) {

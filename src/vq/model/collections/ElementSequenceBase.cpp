@@ -37,14 +37,18 @@ std::size_t ElementSequenceBase::findStored(ModelElement const& element) const n
 std::size_t ElementSequenceBase::findHeld(ModelElement const& element) const {
     if (!element->isProxy())
         return findStored(element);
-    // The index finds only proxies that name the same UUID, and an id is text, so it is built only for them.
+    // The index offers only the proxies that name the same UUID. An id is text, so it is built only when
+    // one of them stands for nothing else.
     ModelElement const target = findTarget(element, false);
     if (ProxyIndex const* const index = proxyIndex()) {
-        boost::optional<ProxyId> const id = element->getProxyId();
+        boost::optional<ProxyId> id;
         auto const* const entry = index->find(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
             ModelElement const stored(KnownClass(), candidate.proxy);
-            return stored == element || stored->getProxyId() == id ||
-                   (target && findTarget(stored, false) == target);
+            if (stored == element || (target && findTarget(stored, false) == target))
+                return true;
+            if (!id)
+                id = element->getProxyId();
+            return stored->getProxyId() == id;
         });
         if (entry)
             return entry->position;
@@ -257,8 +261,8 @@ void ElementSequenceBase::releaseDestroyed() noexcept {
 
 void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
     checkPosition(position, size());
-    // An order that reads the list while it is sorted finds the proxies as they stand.
-    if (!m_elements[position]->isProxy() || m_isSorting)
+    checkNotSorting();
+    if (!m_elements[position]->isProxy())
         return;
     ModelElement const target = findTarget(m_elements[position], localOnly);
     // An element has one end, so standing here twice it would be left behind when that end changes.
@@ -327,7 +331,8 @@ struct ElementSequenceBase::KeepingExtras {
         sequence->keepExtras(first, oldLast, false);
         edit.toggle();
         std::size_t const last = sequence->size() - untouchedAtEnd;
-        if (ProxyIndex* const index = sequence->proxyIndex())
+        // What comes after the edit moves with it, but at the end, where most edits are, nothing does.
+        if (ProxyIndex* const index = sequence->proxyIndex(); index && untouchedAtEnd > 0)
             index->shift(oldLast, static_cast<std::ptrdiff_t>(last) - static_cast<std::ptrdiff_t>(oldLast));
         sequence->keepExtras(first, last, true);
     }
@@ -357,8 +362,7 @@ void ElementSequenceBase::makeRoomForProxies(std::size_t count) {
 
 template <class E>
 void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
-    if (m_isSorting)
-        refuse<InvalidValue>();
+    checkNotSorting();
     if (m_extras)
         apply(KeepingExtras<E>{this, first, size() - last, std::forward<E>(edit)}, effect);
     else

@@ -63,8 +63,7 @@ protected:
 
     ElementSequenceBase(ModelElement::Impl* owner, bool isUnique, meta::Property const& property,
                         meta::Property const& opposite, std::unique_ptr<SaturatedBloomFilter> bloomFilter)
-        : ReferenceCollection(owner, property, opposite),
-          m_isUnique(isUnique) {
+        : ReferenceCollection(owner, property, opposite), m_isUnique(isUnique) {
         if (bloomFilter) {
             m_extras = std::make_unique<Extras>();
             m_extras->bloomFilter = std::move(bloomFilter);
@@ -81,6 +80,7 @@ protected:
     /// sequence invalidates the reference, so it must not reach a caller.
     ModelElement const& elementAt(std::size_t position) const {
         checkPosition(position, size());
+        checkNotSorting();
         if (m_elements[position].core()->isProxy())
             const_cast<ElementSequenceBase*>(this)->resolveProxyAt(position);
         return m_elements[position];
@@ -95,8 +95,14 @@ protected:
     using Ordering = std::function<bool(ModelElement const&, ModelElement const&)>;
 
     /// Sorts the stored handles in place, stably and under one notice; history keeps the order that they had.
-    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to change the sequence.
+    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to read a position of the sequence or to
+    /// change it: while it is sorted, a position may be empty.
     void sortStored(Ordering const& isLess);
+
+    void checkNotSorting() const {
+        if (m_isSorting)
+            refuse<rq0::messages::InvalidValue>();
+    }
 
     /// The first position of `element`, or the size. Resolves the proxies that it passes.
     std::size_t find(ModelElement const& element) const;
