@@ -2,6 +2,7 @@
 #include <vq/model/collections/GenericSequence.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace rq::zero {
@@ -245,7 +246,8 @@ void ElementSequenceBase::dropMembers() {
 }
 
 void ElementSequenceBase::release() noexcept {
-    keepExtras(0, size(), false);
+    // An empty list needs no extras, and a closing model reads it no more.
+    m_extras.reset();
     m_elements.clear();
 }
 
@@ -319,11 +321,12 @@ void ElementSequenceBase::convertToProxy(ModelElement const& element, ModelEleme
 // The edits
 
 /// Keeps the bloom filter and the index of proxies in step with an edit, whichever way it is toggled.
+/// A list has fewer than 2^32 positions, and the small fields keep the usual edit in a slot of the pool.
 template <class E>
 struct ElementSequenceBase::KeepingExtras {
     ElementSequenceBase* sequence;
-    std::size_t first;
-    std::size_t untouchedAtEnd;
+    std::uint32_t first;
+    std::uint32_t untouchedAtEnd;
     E edit;
 
     void toggle() noexcept {
@@ -364,7 +367,9 @@ template <class E>
 void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
     checkNotSorting();
     if (m_extras)
-        apply(KeepingExtras<E>{this, first, size() - last, std::forward<E>(edit)}, effect);
+        apply(KeepingExtras<E>{this, static_cast<std::uint32_t>(first),
+                               static_cast<std::uint32_t>(size() - last), std::forward<E>(edit)},
+              effect);
     else
         apply(std::forward<E>(edit), effect);
 }

@@ -17,15 +17,18 @@ void ProxyIndex::reserve(std::size_t count) {
     m_size = 0;
     for (Entry const& entry : std::span(slots.get(), old))
         if (entry.proxy)
-            insert(*entry.proxy, entry.position);
+            file(entry);
 }
 
 void ProxyIndex::insert(ElementImpl const& proxy, std::size_t position) noexcept {
-    std::uint32_t const hash = hashOf(proxy.getUuid());
-    std::size_t slot = hash & mask();
+    file({&proxy, static_cast<std::uint32_t>(position), hashOf(proxy.getUuid())});
+}
+
+void ProxyIndex::file(Entry const& entry) noexcept {
+    std::size_t slot = entry.hash & mask();
     while (m_slots[slot].proxy)
         slot = (slot + 1) & mask();
-    m_slots[slot] = {&proxy, static_cast<std::uint32_t>(position), hash};
+    m_slots[slot] = entry;
     ++m_size;
 }
 

@@ -62,6 +62,9 @@ private:
 
     std::size_t mask() const noexcept { return m_capacity - 1; }
 
+    /// Takes the first free slot from the entry's home on.
+    void file(Entry const& entry) noexcept;
+
     std::unique_ptr<Entry[]> m_slots;
     std::size_t m_capacity = 0; ///< Zero, or a power of two.
     std::size_t m_size = 0;

@@ -50,19 +50,6 @@ ElementSequenceBase const* uniqueListOf(PropertyPlan const& plan, Element const&
     return sequence.isUnique() ? &sequence : nullptr;
 }
 
-// An older writer could give a unique list one element twice, as the same proxy twice, or as itself and as a
-// proxy for it. Such a text loads, with the element once.
-
-/// Whether `target` is a proxy for what the list holds already, and so is left out.
-bool isRepeatedProxy(ElementSequenceBase const* list, ModelElement const& target) {
-    return list && target->isProxy() && list->isHeld(target);
-}
-
-/// Whether `target` is an element that takes the place of the proxy for it that the list holds.
-bool takesProxysPlace(ElementSequenceBase const* list, ModelElement const& target) {
-    return list && !target->isProxy() && list->holdsProxyFor(target);
-}
-
 bool holdsAsManyAs(ReferenceCollection const& collection, std::size_t count) {
     if (collection.getCollectionProperty()->getIsOrdered())
         return static_cast<ElementSequenceBase const&>(collection).size() == count;
@@ -85,12 +72,13 @@ void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     std::size_t count = 0;
     forEachItem(plan, *relation.value, [&](Node const& item) {
         ModelElement const target = readTarget(item);
-        if (target && isRepeatedProxy(list, target))
-            return;
-        bool const isInProxysPlace = target && takesProxysPlace(list, target);
+        // An older writer could give a unique list one element twice: as the same proxy twice, or as itself
+        // and as a proxy for it. Such a text loads, with the element once.
+        bool const mayRepeat = target && list && (target->isProxy() || list->holdsProxyFor(target));
+        std::size_t const before = list ? list->size() : 0;
         if (target)
             put(owner, plan, target, item);
-        count += !isInProxysPlace;
+        count += !mayRepeat || list->size() > before;
     });
     // A collection quietly declines what it has already.
     if (count > 1 && !holdsAsManyAs(plan.collectionOf(owner), count))
