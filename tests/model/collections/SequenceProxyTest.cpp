@@ -1,5 +1,7 @@
 #include "CollectionFixture.hpp"
 
+#include <random>
+
 namespace vq_test {
 namespace {
 
@@ -321,6 +323,57 @@ TEST_F(SequenceProxy, OfALinkedModelStandsOnceWhenItsElementGoesAndComesBack) {
     EXPECT_THAT(stored(arrivals), ElementsAre(start, far));
     far->setDstPort(nullptr);
     EXPECT_THAT(stored(arrivals), ElementsAre(start));
+    EXPECT_THAT(findFaults(model), IsEmpty());
+}
+
+TEST_F(SequenceProxy, FindsEachProxyWhereItStandsThroughEditsAndHistory) {
+    model->setUndoLimit(1000);
+    std::mt19937 random(7);
+    auto const anywhere = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count)(random);
+    };
+    auto const freshProxy = [&] {
+        std::u16string text = u"00000000-0000-0000-0000-";
+        for (std::uint64_t value = random(), digit = 0; digit < 12; ++digit, value /= 16)
+            text += u"0123456789abcdef"[value % 16];
+        return cast<ExclusiveState>(model->createProxy({u"ir.ExclusiveState", text}));
+    };
+    // Each proxy that the list stores is found where it stands, and inserting it again changes nothing.
+    auto const checkEveryProxy = [&] {
+        std::vector<ModelElement> const now = stored(children);
+        for (std::size_t position = 0; position < now.size(); ++position)
+            if (now[position]->isProxy())
+                ASSERT_EQ(children.insert(children.begin(), cast<Container>(now[position])) -
+                              children.begin(),
+                          static_cast<std::ptrdiff_t>(position));
+        ASSERT_EQ(stored(children), now);
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        switch (anywhere(5)) {
+        case 0:
+        case 1:
+            children.insert(children.begin() + static_cast<std::ptrdiff_t>(anywhere(children.size())),
+                            freshProxy());
+            break;
+        case 2:
+            if (children.size() > 0)
+                children.erase(children.begin() + static_cast<std::ptrdiff_t>(anywhere(children.size() - 1)));
+            break;
+        case 3:
+            children.sort([](Container const& left, Container const& right) {
+                return left->getUuid() < right->getUuid();
+            });
+            break;
+        case 4:
+            model->undo();
+            break;
+        default:
+            model->redo();
+        }
+        checkEveryProxy();
+    }
+    EXPECT_GT(stored(children).size(), 20u);
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 

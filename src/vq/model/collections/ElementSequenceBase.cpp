@@ -200,7 +200,8 @@ void ElementSequenceBase::sortStored(Ordering const& isLess) {
                 throw;
             }
         }
-        // The edit makes the change once more, so that it can also take it back.
+        // The edit makes the change once more, so that it can also take it back. Undoing it leaves the copy
+        // in place of the list, which has as much room for the edits that were made before.
         swap(m_elements, before);
         edit(0, size(), internal::Exchange<HandleList>{&m_elements, std::move(before)});
     });

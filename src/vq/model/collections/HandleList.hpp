@@ -28,10 +28,11 @@ public:
         return *this;
     }
 
-    /// Another list of the same handles. A copy is always made on purpose, so there is no copy constructor.
+    /// Another list of the same handles, with as much room: an edit that is undone may count on it. A copy
+    /// is always made on purpose, so there is no copy constructor.
     HandleList copy() const {
         HandleList copy;
-        copy.reserve(m_size);
+        copy.reserve(m_capacity);
         copy.insert(copy.begin(), begin(), end());
         return copy;
     }
