@@ -348,7 +348,7 @@ TEST_F(SequenceProxy, FindsEachProxyWhereItStandsThroughEditsAndHistory) {
                           static_cast<std::ptrdiff_t>(position));
         ASSERT_EQ(stored(children), now);
     };
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 1500; ++step) {
         SCOPED_TRACE(step);
         switch (anywhere(5)) {
         case 0:
@@ -373,7 +373,7 @@ TEST_F(SequenceProxy, FindsEachProxyWhereItStandsThroughEditsAndHistory) {
         }
         checkEveryProxy();
     }
-    EXPECT_GT(stored(children).size(), 20u);
+    EXPECT_GT(stored(children).size(), 100u);
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 

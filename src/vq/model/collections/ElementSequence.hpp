@@ -30,7 +30,8 @@ public:
             : m_sequence(sequence), m_position(position) {}
         ElementReference(ElementReference const&) = delete;
 
-        /// Raises for an element that tests false, and for one that a unique list holds elsewhere.
+        /// Raises for an element that tests false, and for one that a unique list holds elsewhere, as itself
+        /// or as a proxy.
         void operator=(T const& element) { m_sequence.assignAt(m_position, element); }
 
         operator T() const { return m_sequence.at(m_position); }
@@ -63,11 +64,12 @@ public:
     bool contains(T const& element) const { return this->hasMember(element); }
 
     /// Appends, in amortised constant time. Ignores an element that tests false, and one that a unique list
-    /// holds.
+    /// holds, as itself or as a proxy; there an element that comes where a proxy for it stands takes its
+    /// place.
     void add(T const& element) { this->addMember(element); }
 
-    /// Answers where the element stands: before `place`, where a unique list had it, or at the end if it
-    /// tests false.
+    /// Answers where the element stands: before `place`, where a unique list had it or a proxy for it, or at
+    /// the end if it tests false.
     iterator insert(const_iterator place, T const& element) {
         return {*this, this->insertAt(place.positionIn(*this), element)};
     }

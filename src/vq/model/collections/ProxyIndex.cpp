@@ -33,9 +33,14 @@ void ProxyIndex::file(Entry const& entry) noexcept {
 }
 
 void ProxyIndex::erase(ElementImpl const& proxy, std::size_t position) noexcept {
+    if (m_size == 0)
+        return;
     std::size_t hole = hashOf(proxy.getUuid()) & mask();
-    while (m_slots[hole].proxy != &proxy || m_slots[hole].position != position)
+    while (m_slots[hole].proxy != &proxy || m_slots[hole].position != position) {
+        if (!m_slots[hole].proxy)
+            return;
         hole = (hole + 1) & mask();
+    }
     // Each entry after the hole that would not be found from its home slot any more moves into it.
     for (std::size_t next = (hole + 1) & mask(); m_slots[next].proxy; next = (next + 1) & mask()) {
         std::size_t const home = m_slots[next].hash & mask();

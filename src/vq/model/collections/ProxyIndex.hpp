@@ -32,7 +32,7 @@ public:
     /// There must be room.
     void insert(ElementImpl const& proxy, std::size_t position) noexcept;
 
-    /// Takes out the entry of `proxy` at `position`, which must be there.
+    /// Takes out the entry of `proxy` at `position`, if there is one.
     void erase(ElementImpl const& proxy, std::size_t position) noexcept;
 
     /// Moves the entries from `first` on by `offset` places.
