@@ -302,6 +302,21 @@ void addProxies(Run& run) {
     require(subject.top()->getContainers().size() == ids.size(), "A proxy was not added.");
 }
 
+/// Each state is made just before it is added, where a proxy for it stands, as in `addProxies`.
+void replaceProxies(Run& run) {
+    IrChart const subject(1);
+    std::vector<ProxyId> const ids = stateIdsFor(run);
+    for (ProxyId const& id : ids)
+        addProxyFor(id, subject.top());
+    timeRepeatedly(run, sizeOf(run), 1, [&](unsigned number) {
+        subject.top()->getContainersMutable().add(
+            ExclusiveState::create(subject.model, *uuidFromText(ids[number].uuid)));
+    });
+    require(subject.top()->getContainers().size() == ids.size() &&
+                !subject.top()->getContainers().back()->isProxy(),
+            "A state did not take the place of its proxy.");
+}
+
 void readProxies(Run& run) {
     IrChart const original(1);
     for (ProxyId const& id : stateIdsFor(run))

@@ -41,6 +41,7 @@ void appendToPort(Run& run);
 
 // The size is the number of proxies in one unique list, and the unit one proxy, made and added or read.
 void addProxies(Run& run);
+void replaceProxies(Run& run);
 void readProxies(Run& run);
 
 /// Raises unless both sides build the same chart, and answer the same about it.

@@ -10,6 +10,7 @@ constexpr Sample unboxing{"eliminateBoxes", eliminateBoxes};
 constexpr Sample adding{"addAndUndo", addAndUndo};
 constexpr Sample addingProxies{"addProxies", addProxies};
 constexpr Sample readingProxies{"readProxies", readProxies};
+constexpr Sample replacingProxies{"replaceProxies", replaceProxies};
 
 constexpr Target growth(std::string_view work, Sample sample, unsigned small, unsigned large, double limit) {
     return {work, sample.at(large), sample.at(small), limit};
@@ -46,6 +47,7 @@ constexpr Target table[] = {
     growth("append to a port, 100,000 members against 1,000",  {"appendToPort", appendToPort}, 1'000,  100'000, 2),
     growth("add new proxies to a list, 20,000 against 1,250",  addingProxies,                  1'250,  20'000,  1.5),
     growth("read proxies in a list, 20,000 against 1,250",     readingProxies,                 1'250,  20'000,  1.5),
+    growth("elements take their proxies' places, 20,000 against 1,250", replacingProxies,   1'250,  20'000,  1.5),
 
     {"time of one thread against four, per element built",
         {"buildInOneThread", buildInOneThread}, {"buildInFourThreads", buildInFourThreads}, 3, Bound::AT_LEAST},

@@ -38,23 +38,41 @@ std::size_t ElementSequenceBase::findStored(ModelElement const& element) const n
 std::size_t ElementSequenceBase::findHeld(ModelElement const& element) const {
     if (!element->isProxy())
         return findStored(element);
-    // The index offers only the proxies that name the same UUID. An id is text, so it is built only when
-    // one of them stands for nothing else.
     ModelElement const target = findTarget(element, false);
-    if (ProxyIndex const* const index = proxyIndex()) {
-        boost::optional<ProxyId> id;
-        auto const* const entry = index->find(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
-            ModelElement const stored(KnownClass(), candidate.proxy);
-            if (stored == element || (target && findTarget(stored, false) == target))
-                return true;
-            if (!id)
-                id = element->getProxyId();
-            return stored->getProxyId() == id;
-        });
-        if (entry)
-            return entry->position;
-    }
+    if (ProxyIndex::Entry const* const entry = findProxyLike(element, target))
+        return entry->position;
     return target && hasMember(target) ? findStored(target) : size();
+}
+
+bool ElementSequenceBase::isHeldElsewhere(ModelElement const& element, std::size_t position) const {
+    if (!element->isProxy()) {
+        std::size_t const proxy = findProxyStandingFor(element);
+        return proxy != size() && proxy != position;
+    }
+    ModelElement const target = findTarget(element, false);
+    if (position < size() && standsForTheSame(m_elements[position], element, target))
+        return false;
+    return findProxyLike(element, target) || (target && hasMember(target));
+}
+
+ProxyIndex::Entry const* ElementSequenceBase::findProxyLike(ModelElement const& proxy,
+                                                            ModelElement const& target) const {
+    ProxyIndex const* const index = proxyIndex();
+    return index ? index->find(proxy->getUuid(),
+                               [&](ProxyIndex::Entry const& candidate) {
+                                   return standsForTheSame(ModelElement(KnownClass(), candidate.proxy), proxy,
+                                                           target);
+                               })
+                 : nullptr;
+}
+
+bool ElementSequenceBase::standsForTheSame(ModelElement const& stored, ModelElement const& proxy,
+                                           ModelElement const& target) const {
+    if (stored == proxy || (target && stored == target))
+        return true;
+    // An id is text, so it is built only where the UUIDs agree.
+    return stored->isProxy() && stored->getUuid() == proxy->getUuid() &&
+           ((target && findTarget(stored, false) == target) || stored->getProxyId() == proxy->getProxyId());
 }
 
 std::size_t ElementSequenceBase::findProxyStandingFor(ModelElement const& element) const {
@@ -126,18 +144,12 @@ void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& ele
         return;
     if (!element)
         refuse<CannotAddNonExistentObject>();
-    if (m_isUnique && element->isProxy()) {
-        std::size_t const held = findHeld(element);
-        // A proxy for what stands here already changes nothing.
-        if (held == position)
-            return;
-        if (held != size())
-            refuse<CannotAddSecondObject>();
-    } else if (m_isUnique) {
-        std::size_t const proxy = findProxyStandingFor(element);
-        if (hasMember(element) || (proxy != size() && proxy != position))
-            refuse<CannotAddSecondObject>();
-    }
+    // A proxy for what stands here already changes nothing.
+    if (m_isUnique && element->isProxy() &&
+        standsForTheSame(m_elements[position], element, findTarget(element, false)))
+        return;
+    if (m_isUnique && ((!element->isProxy() && hasMember(element)) || isHeldElsewhere(element, position)))
+        refuse<CannotAddSecondObject>();
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
     change([&] {
@@ -301,10 +313,7 @@ void ElementSequenceBase::replaceProxy(ModelElement const& element, unsigned lon
     checkCompatibleModel(element.get());
     if (isLinked(element) && stores(element))
         refuse<CannotAddSecondObject>();
-    if (std::size_t const held = !m_isUnique          ? size()
-                                 : element->isProxy() ? findHeld(element)
-                                                      : findProxyStandingFor(element);
-        held != size() && held != index)
+    if (m_isUnique && isHeldElsewhere(element, index))
         refuse<CannotAddSecondObject>();
     checkCircularContainment(element);
 

@@ -31,7 +31,7 @@ public:
     /// Whether a unique sequence would decline `element`, which tests true, as one that it holds. Takes
     /// constant time for a proxy, and asks an element's end where that is single-valued.
     bool isHeld(ModelElement const& element) const {
-        return element->isProxy() ? findHeld(element) != size() : hasMember(element);
+        return element->isProxy() ? isHeldElsewhere(element, size()) : hasMember(element);
     }
 
     /// Whether `element`, which is no proxy, would take the place of a proxy that a unique sequence holds for
@@ -134,6 +134,18 @@ private:
 
     /// Where a stored proxy resolves to `element`, or the size.
     std::size_t findProxyStandingFor(ModelElement const& element) const;
+
+    /// Whether a unique sequence holds, at a position other than `position`, a proxy for `element` or, for a
+    /// proxy, what that stands for. Takes constant time.
+    bool isHeldElsewhere(ModelElement const& element, std::size_t position) const;
+
+    /// The entry of a stored proxy that is `proxy`, has its id or resolves to its `target`, or null.
+    internal::ProxyIndex::Entry const* findProxyLike(ModelElement const& proxy,
+                                                     ModelElement const& target) const;
+
+    /// Whether `stored` is `proxy`, or stands for the same as it: its `target`, or what its id names.
+    bool standsForTheSame(ModelElement const& stored, ModelElement const& proxy,
+                          ModelElement const& target) const;
 
     /// The index of the proxies, if the sequence keeps one.
     internal::ProxyIndex* proxyIndex() const noexcept {
