@@ -341,11 +341,13 @@ TEST_F(SequenceProxy, FindsEachProxyWhereItStandsThroughEditsAndHistory) {
     // Each proxy that the list stores is found where it stands, and inserting it again changes nothing.
     auto const checkEveryProxy = [&] {
         std::vector<ModelElement> const now = stored(children);
-        for (std::size_t position = 0; position < now.size(); ++position)
-            if (now[position]->isProxy())
+        for (std::size_t position = 0; position < now.size(); ++position) {
+            if (now[position]->isProxy()) {
                 ASSERT_EQ(children.insert(children.begin(), cast<Container>(now[position])) -
                               children.begin(),
                           static_cast<std::ptrdiff_t>(position));
+            }
+        }
         ASSERT_EQ(stored(children), now);
     };
     for (int step = 0; step < 1500; ++step) {
