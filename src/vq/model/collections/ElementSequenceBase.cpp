@@ -50,9 +50,12 @@ bool ElementSequenceBase::isHeldElsewhere(ModelElement const& element, std::size
         return proxy != size() && proxy != position;
     }
     ModelElement const target = findTarget(element, false);
-    if (position < size() && standsForTheSame(m_elements[position], element, target))
-        return false;
-    return findProxyLike(element, target) || (target && hasMember(target));
+    return !(position < size() && standsForTheSame(m_elements[position], element, target)) &&
+           isProxyHeld(element, target);
+}
+
+bool ElementSequenceBase::isProxyHeld(ModelElement const& proxy, ModelElement const& target) const {
+    return findProxyLike(proxy, target) || (target && hasMember(target));
 }
 
 ProxyIndex::Entry const* ElementSequenceBase::findProxyLike(ModelElement const& proxy,
@@ -86,8 +89,8 @@ std::size_t ElementSequenceBase::findProxyStandingFor(ModelElement const& elemen
         });
         return entry ? entry->position : size();
     }
-    // Only a sequence that is not unique, or has no owner, stores proxies without an index.
-    if (m_isUnique && getOwner())
+    // Only a sequence that keeps no index stores proxies without one.
+    if (keepsProxyIndex())
         return size();
     return static_cast<std::size_t>(std::ranges::find_if(m_elements, standsFor) - m_elements.begin());
 }
@@ -113,11 +116,9 @@ std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericIn
     checkCompatibleModel(element.get());
     if (m_isUnique && isHeld(element))
         return;
-    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
-    bool const takesProxysPlace = proxy != size();
     checkCircularContainment(element);
     change([&] {
-        takesProxysPlace ? storeAt(proxy, element) : storeBefore(size(), element);
+        storeInProxysPlaceOrBefore(size(), element);
         link(element);
     });
 }
@@ -129,14 +130,13 @@ std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement con
     checkCompatibleModel(element.get());
     if (std::size_t const held = m_isUnique ? findHeld(element) : size(); held != size())
         return held;
-    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
-    bool const takesProxysPlace = proxy != size();
     checkCircularContainment(element);
+    std::size_t stored = position;
     change([&] {
-        takesProxysPlace ? storeAt(proxy, element) : storeBefore(position, element);
+        stored = storeInProxysPlaceOrBefore(position, element);
         linkStored(element);
     });
-    return takesProxysPlace ? proxy : position;
+    return stored;
 }
 
 void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& element) {
@@ -144,12 +144,16 @@ void ElementSequenceBase::assignAt(std::size_t position, ModelElement const& ele
         return;
     if (!element)
         refuse<CannotAddNonExistentObject>();
-    // A proxy for what stands here already changes nothing.
-    if (m_isUnique && element->isProxy() &&
-        standsForTheSame(m_elements[position], element, findTarget(element, false)))
-        return;
-    if (m_isUnique && ((!element->isProxy() && hasMember(element)) || isHeldElsewhere(element, position)))
+    if (m_isUnique && element->isProxy()) {
+        ModelElement const target = findTarget(element, false);
+        // A proxy for what stands here already changes nothing.
+        if (standsForTheSame(m_elements[position], element, target))
+            return;
+        if (isProxyHeld(element, target))
+            refuse<CannotAddSecondObject>();
+    } else if (m_isUnique && (hasMember(element) || isHeldElsewhere(element, position))) {
         refuse<CannotAddSecondObject>();
+    }
     checkCompatibleModel(element.get());
     checkCircularContainment(element);
     change([&] {
@@ -235,9 +239,7 @@ void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
     checkStorable(element);
     // The other end of an element that joins has been set, and names this list, where it takes the place of
     // its proxy.
-    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
-    bool const takesProxysPlace = proxy != size();
-    change([&] { takesProxysPlace ? storeAt(proxy, element) : storeBefore(size(), element); });
+    change([&] { storeInProxysPlaceOrBefore(size(), element); });
 }
 
 void ElementSequenceBase::basicRemove(ModelElement const& element) {
@@ -366,7 +368,7 @@ void ElementSequenceBase::keepExtras(std::size_t first, std::size_t last, bool i
 }
 
 void ElementSequenceBase::makeRoomForProxies(std::size_t count) {
-    if (count == 0 || !m_isUnique || !getOwner())
+    if (count == 0 || !keepsProxyIndex())
         return;
     if (!m_extras)
         m_extras = std::make_unique<Extras>();
@@ -382,6 +384,17 @@ void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Ef
               effect);
     else
         apply(std::forward<E>(edit), effect);
+}
+
+std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position,
+                                                            ModelElement const& element) {
+    std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
+    if (proxy == size()) {
+        storeBefore(position, element);
+        return position;
+    }
+    storeAt(proxy, element);
+    return proxy;
 }
 
 void ElementSequenceBase::storeBefore(std::size_t position, ModelElement const& element) {

@@ -139,6 +139,9 @@ private:
     /// proxy, what that stands for. Takes constant time.
     bool isHeldElsewhere(ModelElement const& element, std::size_t position) const;
 
+    /// Whether a unique sequence holds what `proxy` stands for: its `target`, or a proxy like it.
+    bool isProxyHeld(ModelElement const& proxy, ModelElement const& target) const;
+
     /// The entry of a stored proxy that is `proxy`, has its id or resolves to its `target`, or null.
     internal::ProxyIndex::Entry const* findProxyLike(ModelElement const& proxy,
                                                      ModelElement const& target) const;
@@ -147,9 +150,12 @@ private:
     bool standsForTheSame(ModelElement const& stored, ModelElement const& proxy,
                           ModelElement const& target) const;
 
+    /// Whether the sequence files its proxies in an index, once it has stored one.
+    bool keepsProxyIndex() const noexcept { return m_isUnique && getOwner(); }
+
     /// The index of the proxies, if the sequence keeps one.
     internal::ProxyIndex* proxyIndex() const noexcept {
-        return m_extras && m_isUnique && getOwner() ? &m_extras->proxies : nullptr;
+        return m_extras && keepsProxyIndex() ? &m_extras->proxies : nullptr;
     }
 
     /// Makes room for `count` more proxies in the index, which a unique sequence with an owner makes when
@@ -165,6 +171,10 @@ private:
     void detachRange(std::size_t first, std::size_t last);
 
     // The edits. Each changes the stored handles and nothing else.
+
+    /// Stores `element` where a unique sequence holds a proxy for it, or else before `position`, and answers
+    /// where it stands.
+    std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element);
     void storeBefore(std::size_t position, ModelElement const& element);
     void storeAt(std::size_t position, ModelElement const& element,
                  internal::Effect effect = internal::Effect::STRUCTURE);
