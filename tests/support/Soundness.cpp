@@ -5,6 +5,7 @@
 
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 namespace vq_test {
 
@@ -68,7 +69,8 @@ private:
 
     void checkRelation(ModelElement const& owner, meta::Property const& property) {
         std::set<ElementImpl const*> seen;
-        for (ModelElement const& target : storedIn(owner, property)) {
+        std::vector<ModelElement> const targets = storedIn(owner, property);
+        for (ModelElement const& target : targets) {
             if (target.isNull()) {
                 report(owner, u'.' + property->getName() + u" holds null");
                 continue;
@@ -78,12 +80,10 @@ private:
                 target->isProxy() || !(property->getIsUnique() || property->getQualifiedBy());
             if (!seen.insert(target.core()).second && !mayRepeat)
                 fault = u"twice";
-
             if (fault)
                 report(owner, u'.' + property->getName() + u" holds " + identify(target) + u' ' + fault);
         }
-        if (property->getIsUnique() && property->getIsOrdered() &&
-            holdsOneElementTwice(storedIn(owner, property)))
+        if (property->getIsUnique() && property->getIsOrdered() && holdsOneElementTwice(targets))
             report(owner, u'.' + property->getName() + u" holds an element twice, as itself or as a proxy");
     }
 
@@ -112,21 +112,17 @@ private:
     /// resolves to nothing stands for what its id names.
     static bool holdsOneElementTwice(std::vector<ModelElement> const& targets) {
         std::set<ElementImpl const*> elements;
-        std::set<std::u16string> ids;
+        std::unordered_set<ProxyId> ids;
         for (ModelElement const& target : targets) {
             if (target.isNull())
                 continue;
             ModelElement const element =
                 target->isProxy() ? target->model().resolveProxy(nullptr, target) : target;
             if (!element->isProxy() ? !elements.insert(element.core()).second
-                                    : !ids.insert(idText(*element->getProxyId())).second)
+                                    : !ids.insert(*element->getProxyId()).second)
                 return true;
         }
         return false;
-    }
-
-    static std::u16string idText(ProxyId const& id) {
-        return id.className + u' ' + id.uuid + (id.modelName ? u" in " + *id.modelName : u"");
     }
 
     static bool isFiledRightly(ModelElement const& owner, meta::Property const& map,
