@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <malloc.h>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -23,6 +24,10 @@ namespace {
 constexpr unsigned passes = 8;
 constexpr unsigned steps = 1'000;
 constexpr unsigned undoLimit = 100;
+
+bool byName(Container const& left, Container const& right) {
+    return left->getName() < right->getName();
+}
 
 unsigned sizeOf(Run const& run) {
     return static_cast<unsigned>(run.range(0));
@@ -135,6 +140,22 @@ void addProxyFor(ProxyId const& id, Container const& container) {
     container->getContainersMutable().add(cast<Container>(container->getModel()->createProxy(id)));
 }
 
+/// Times `sort` of the top state's children, each a state with a name of its own, made in a random order.
+/// Made in the order of their names, the states would lie in memory one after the other, and be sorted
+/// faster than those of a real chart.
+template <class Sort>
+void timeSortingChildren(Run& run, Sort const& sort) {
+    IrChart subject(1);
+    std::vector<unsigned> numbers(sizeOf(run));
+    std::iota(numbers.begin(), numbers.end(), 0u);
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937());
+    for (unsigned const number : numbers)
+        subject.addState(subject.top(), u"state " + ux::i18n::utf8_to_ustring(std::to_string(number)), 0,
+                         false);
+    sort(run, subject.top()->getContainersMutable());
+    count(run, "units", numbers.size());
+}
+
 /// Times reading what `chart` is written as into `model`.
 void timeReading(Run& run, Chart const& chart, Model const& model) {
     std::string const text = VQ::log::serializeChartToJSON(chart);
@@ -228,6 +249,24 @@ void freeModel(Run& run) {
 }
 
 // Whole charts
+
+// Sorting
+
+void sortChildrenInVector(Run& run) {
+    timeSortingChildren(run, [&](Run& run, ElementSequence<Container> const& children) {
+        std::vector<Container> handles(children.begin(), children.end());
+        time(run, [&] { std::stable_sort(handles.begin(), handles.end(), byName); });
+        require(std::ranges::is_sorted(handles, byName), "The children were not sorted.");
+    });
+}
+
+/// Its copy of the handles, which history keeps, is part of the work.
+void sortChildrenInList(Run& run) {
+    timeSortingChildren(run, [&](Run& run, ElementSequence<Container>& children) {
+        time(run, [&] { children.sort(byName); });
+        require(std::ranges::is_sorted(children, byName), "The children were not sorted.");
+    });
+}
 
 void writeJson(Run& run) {
     timePerElement(run, [](IrChart const& subject) {

@@ -44,6 +44,11 @@ void addProxies(Run& run);
 void replaceProxies(Run& run);
 void readProxies(Run& run);
 
+// The size is the number of children of one state, and the unit one child. They are sorted by name from a
+// random order, in their list or as the same handles in a vector.
+void sortChildrenInVector(Run& run);
+void sortChildrenInList(Run& run);
+
 /// Raises unless both sides build the same chart, and answer the same about it.
 void checkSidesAgree(unsigned stateCount);
 

@@ -49,6 +49,10 @@ constexpr Target table[] = {
     growth("read proxies in a list, 20,000 against 1,250",     readingProxies,                 1'250,  20'000,  1.5),
     growth("elements take their proxies' places, 20,000 against 1,250", replacingProxies,   1'250,  20'000,  1.5),
 
+    {"sort 32,000 children by name, in their list against a vector of them",
+        {"sortChildrenInList", sortChildrenInList, 32'000},
+        {"sortChildrenInVector", sortChildrenInVector, 32'000}, 1.1},
+
     {"time of one thread against four, per element built",
         {"buildInOneThread", buildInOneThread}, {"buildInFourThreads", buildInFourThreads}, 3, Bound::AT_LEAST},
 };

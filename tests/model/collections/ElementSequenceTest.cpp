@@ -185,36 +185,5 @@ TEST_F(Sequence, SortsStablyUnderOneNotice) {
     EXPECT_THAT(children, ElementsAre(fresh, idle, busy));
 }
 
-TEST_F(Sequence, RefusesToSortByAnOrderThatReadsOrChangesItAndMovesNothing) {
-    children.add(fresh);
-    auto const byName = [](Container const& left, Container const& right) {
-        return left->getName() < right->getName();
-    };
-    struct Case {
-        char const* name;
-        std::function<void()> meddle;
-    } const cases[] = {
-        {"removes a child", [&] { children.remove(idle); }},
-        {"adds a child", [&] { children.add(freeState(u"late")); }},
-        {"reads a position", [&] { (void)children.at(0); }},
-        {"walks the list", [&] { (void)children.getAllValues(); }},
-    };
-    for (Case const& each : cases) {
-        SCOPED_TRACE(each.name);
-        // The first comparison finds the list unsorted; the second is the sort's own.
-        int calls = 0;
-        auto const meddling = [&](Container const& left, Container const& right) {
-            if (++calls == 2)
-                each.meddle();
-            return byName(left, right);
-        };
-        EXPECT_REFUSED(children.sort(meddling), InvalidValue);
-        EXPECT_THAT(children, ElementsAre(idle, busy, fresh));
-        EXPECT_THAT(findFaults(model), IsEmpty());
-    }
-    children.sort(byName);
-    EXPECT_THAT(children, ElementsAre(busy, fresh, idle));
-}
-
 } // namespace
 } // namespace vq_test

@@ -47,9 +47,9 @@ std::shared_ptr<LookupTable const> tableOf(Chart const& chart) {
         return cached;
     chart->checkModifiable();
     auto table = std::make_shared<LookupTable>(chart);
-    // An observer may look a name up, but not edit; and the table of a chart that has no top state yet would
-    // hide all that is declared later.
-    if (!chart->model().group().log().isInNotice() && chart->hasTopVirtualState())
+    // The caller's code inside an operation may look a name up, but not edit; and the table of a chart that
+    // has no top state yet would hide all that is declared later.
+    if (!chart->model().group().log().isInCallerCode() && chart->hasTopVirtualState())
         chart->setLookupTableCache(table);
     return table;
 }

@@ -22,7 +22,9 @@ struct MemberOf {
 /// The base of every collection that holds a many-valued property.
 ///
 /// Most are members of their element. One that a caller makes keeps its owner's memory instead, and may be
-/// deleted at any time. One without an owner is a plain copy, whose changes are neither announced nor logged.
+/// deleted at any time but during one of its own operations: an observer or a sort's order that such an
+/// operation runs must not delete it, since the operation goes on in it. One without an owner is a plain
+/// copy, whose changes are neither announced nor logged.
 class AbstractOwnedCollection {
 public:
     /// Makes the changes inside it all-or-nothing, and one step of history, without counting as a

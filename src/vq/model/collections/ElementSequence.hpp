@@ -93,12 +93,15 @@ public:
     }
 
     /// A stable sort of the stored handles, in place, with one notice. Proxies are compared as they are.
-    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to read a position of the list or to
-    /// change it.
+    ///
+    /// `isLess` must be a strict weak ordering, as for the standard library's sort. It is the caller's code
+    /// inside an operation: it sees the list as it stood before the sort, and may read the model, but a
+    /// change, transaction, undo or redo that it starts is refused, and the sort then raises that error and
+    /// changes nothing. Costs what sorting the handles in a vector does, and a copy of them for history.
     template <class Less>
     void sort(Less isLess) {
         this->sortStored([&isLess](ModelElement const& left, ModelElement const& right) {
-            return isLess(internal::knownAs<T>(left), internal::knownAs<T>(right));
+            return isLess(internal::Lent<T>(left).get(), internal::Lent<T>(right).get());
         });
     }
 };

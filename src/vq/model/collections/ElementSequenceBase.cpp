@@ -95,6 +95,12 @@ std::size_t ElementSequenceBase::findProxyStandingFor(ModelElement const& elemen
     return static_cast<std::size_t>(std::ranges::find_if(m_elements, standsFor) - m_elements.begin());
 }
 
+void ElementSequenceBase::reserve(std::size_t count) {
+    if (ModelElement::Impl const* const owner = getOwner(); owner && !owner->model().isClosed())
+        owner->model().group().log().checkNotInCallerCode();
+    m_elements.reserve(count);
+}
+
 std::vector<ModelElement> ElementSequenceBase::getAllValues() const {
     std::vector<ModelElement> elements;
     elements.reserve(size());
@@ -195,32 +201,24 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
         link(element);
 }
 
-void ElementSequenceBase::sortStored(Ordering const& isLess) {
-    struct Freeze {
-        bool& isSorting;
-        explicit Freeze(bool& flag) noexcept : isSorting(flag) { isSorting = true; }
-        Freeze(Freeze const&) = delete;
-        ~Freeze() { isSorting = false; }
-    };
-    change([&] {
-        HandleList before;
-        {
-            Freeze const freeze(m_isSorting);
-            if (std::is_sorted(m_elements.begin(), m_elements.end(), isLess))
-                return;
-            before = m_elements.copy();
-            try {
-                std::stable_sort(m_elements.begin(), m_elements.end(), isLess);
-            } catch (...) {
-                swap(m_elements, before);
-                throw;
-            }
-        }
-        // The edit makes the change once more, so that it can also take it back. Undoing it leaves the copy
-        // in place of the list, which has as much room for the edits that were made before.
-        swap(m_elements, before);
-        edit(0, size(), internal::Exchange<HandleList>{&m_elements, std::move(before)});
-    });
+ElementSequenceBase::Sorting::Sorting(ElementSequenceBase& sequence)
+    : m_sequence(sequence), m_operation(sequence) {
+    sequence.modifying();
+    if (ModelElement::Impl const* const owner = sequence.getOwner())
+        m_order.emplace(owner->model().group());
+}
+
+ElementSequenceBase::Sorting::~Sorting() = default;
+
+void ElementSequenceBase::Sorting::finish() {
+    if (m_order) {
+        m_order->checkUnbroken();
+        m_order.reset();
+    }
+    if (m_hasSorted)
+        m_sequence.edit(0, m_sequence.size(),
+                        internal::Exchange<HandleList>{&m_sequence.m_elements, std::move(m_sorted)});
+    m_operation.commit();
 }
 
 void ElementSequenceBase::swapPositions(std::size_t first, std::size_t second) {
@@ -278,7 +276,6 @@ void ElementSequenceBase::releaseDestroyed() noexcept {
 
 void ElementSequenceBase::resolveProxyAt(std::size_t position, bool localOnly) {
     checkPosition(position, size());
-    checkNotSorting();
     if (!m_elements[position]->isProxy())
         return;
     ModelElement const target = findTarget(m_elements[position], localOnly);
@@ -377,7 +374,6 @@ void ElementSequenceBase::makeRoomForProxies(std::size_t count) {
 
 template <class E>
 void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Effect effect) {
-    checkNotSorting();
     if (m_extras)
         apply(KeepingExtras<E>{this, static_cast<std::uint32_t>(first),
                                static_cast<std::uint32_t>(size() - last), std::forward<E>(edit)},

@@ -4,10 +4,12 @@
 #include <vq/model/collections/ProxyIndex.hpp>
 #include <vq/model/collections/ReferenceCollection.hpp>
 #include <vq/model/collections/SaturatedBloomFilter.hpp>
+#include <vq/model/core/CallerCode.hpp>
 
+#include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rq::zero {
@@ -38,7 +40,8 @@ public:
     /// it. Takes constant time.
     bool holdsProxyFor(ModelElement const& element) const { return findProxyStandingFor(element) != size(); }
 
-    void reserve(std::size_t count) { m_elements.reserve(count); }
+    /// Raises inside the caller's code that the library runs, as a change does.
+    void reserve(std::size_t count);
     void clear() { eraseRange(0, size()); }
 
     /// Exchanges the proxy at `position` for its element, if that is at hand and agrees that it belongs here.
@@ -80,7 +83,6 @@ protected:
     /// sequence invalidates the reference, so it must not reach a caller.
     ModelElement const& elementAt(std::size_t position) const {
         checkPosition(position, size());
-        checkNotSorting();
         if (m_elements[position].core()->isProxy())
             const_cast<ElementSequenceBase*>(this)->resolveProxyAt(position);
         return m_elements[position];
@@ -92,17 +94,12 @@ protected:
     void eraseAt(std::size_t position);
     void eraseRange(std::size_t first, std::size_t last);
 
-    using Ordering = std::function<bool(ModelElement const&, ModelElement const&)>;
-
-    /// Sorts the stored handles in place, stably and under one notice; history keeps the order that they had.
-    /// Raises `InvalidValue`, and moves nothing, if `isLess` tries to read a position of the sequence or to
-    /// change it: while it is sorted, a position may be empty.
-    void sortStored(Ordering const& isLess);
-
-    void checkNotSorting() const {
-        if (m_isSorting)
-            refuse<rq0::messages::InvalidValue>();
-    }
+    /// Sorts the stored handles stably by `isLess`, under one notice and as one edit, which history takes
+    /// back whole; a sequence in order takes no edit. `isLess` runs as the caller's code
+    /// (`internal::CallerCode`): it sees the sequence as it stood, and a change that it tries ends the sort
+    /// with that error.
+    template <class Less>
+    void sortStored(Less const& isLess);
 
     /// The first position of `element`, or the size. Resolves the proxies that it passes.
     std::size_t find(ModelElement const& element) const;
@@ -111,6 +108,7 @@ private:
     friend class SubsetView;
     template <class E>
     struct KeepingExtras;
+    class Sorting;
 
     /// What few sequences need, behind one pointer that the others leave null.
     struct Extras {
@@ -188,9 +186,53 @@ private:
               internal::Effect effect = internal::Effect::STRUCTURE);
 
     bool m_isUnique;
-    bool m_isSorting = false; ///< While it is, the sequence takes no edit.
     internal::HandleList m_elements;
     std::unique_ptr<Extras> m_extras;
 };
+
+/// One sort: the announced operation, and the copy of the handles that is sorted while the sequence stands
+/// as it was. The copy then takes the sequence's place, and history keeps the handles in their old order.
+class ElementSequenceBase::Sorting {
+public:
+    explicit Sorting(ElementSequenceBase& sequence);
+    Sorting(Sorting const&) = delete;
+    Sorting& operator=(Sorting const&) = delete;
+    ~Sorting();
+
+    template <class Less>
+    bool isInOrder(Less const& isLess) const {
+        internal::HandleList const& stored = m_sequence.m_elements;
+        // A transaction that the order ends may put back an edit of the sequence, so each step looks anew.
+        for (std::size_t position = 1; position < stored.size(); ++position)
+            if (isLess(stored[position], stored[position - 1]))
+                return false;
+        return true;
+    }
+
+    template <class Less>
+    void sort(Less const& isLess) {
+        m_sorted = m_sequence.m_elements.copy();
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), isLess);
+        m_hasSorted = true;
+    }
+
+    /// Raises `TransactionNotOpen` if the order has ended a transaction around the sort.
+    void finish();
+
+private:
+    ElementSequenceBase& m_sequence;
+    Operation m_operation;
+    std::optional<internal::CallerCode> m_order; ///< None for a sequence without an owner.
+    internal::HandleList m_sorted;
+    bool m_hasSorted = false;
+};
+
+template <class Less>
+void ElementSequenceBase::sortStored(Less const& isLess) {
+    Sorting sorting(*this);
+    if (!sorting.isInOrder(isLess))
+        sorting.sort(isLess);
+    sorting.finish();
+}
 
 } // namespace rq::zero

@@ -3,6 +3,7 @@
 #include <vq/model/collections/SubsetView.hpp>
 #include <vq/model/collections/TypedReferenceCollection.hpp>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -34,17 +35,20 @@ public:
         }
 
         SubsettedIterator operator++(int) { return std::exchange(*this, std::next(*this)); }
-        bool operator==(SubsettedIterator const&) const = default;
+        bool operator==(SubsettedIterator const& other) const noexcept {
+            return m_view == other.m_view && m_position == other.m_position;
+        }
 
     private:
         friend SubsettedElementSet;
 
         SubsettedIterator(SubsettedElementSet const& view, std::size_t position)
-            : m_view(&view), m_position(position) {
+            : m_view(&view), m_position(position), m_end(view.superset().size()) {
             advance();
         }
 
-        void advance() { m_position = view().nextMember(m_position); }
+        // What joins the superset after the iterator was made lies beyond its end, as it does for a list's.
+        void advance() { m_position = std::min(view().nextMember(m_position), m_end); }
 
         SubsettedElementSet const& view() const {
             if (!m_view)
@@ -54,6 +58,7 @@ public:
 
         SubsettedElementSet const* m_view = nullptr;
         std::size_t m_position = 0;
+        std::size_t m_end = 0; ///< The superset's size when the iterator was made.
     };
 
     using const_iterator = SubsettedIterator;

@@ -33,6 +33,7 @@ bool ChangeLog::redo() {
 
 void ChangeLog::clear() noexcept {
     m_pool.destroy(m_pending);
+    m_pool.destroy(m_putBackInCallerCode);
     m_history.clear();
     m_watched.clear();
     m_pool.shrink();
@@ -57,7 +58,11 @@ void ChangeLog::rollBackTo(Change const* top) noexcept {
     while (m_pending.top() != top) {
         Change& change = m_pending.pop();
         change.toggle();
-        m_pool.destroy(change);
+        // The caller's code may have ended a transaction around an operation that still reads what it held.
+        if (m_isInCallerCode)
+            m_putBackInCallerCode.push(change);
+        else
+            m_pool.destroy(change);
     }
 }
 
@@ -77,7 +82,7 @@ void ChangeLog::handToHistory(Mark const& mark) {
 }
 
 bool ChangeLog::travel(bool isPossible, void (History::*step)()) {
-    if (isInScope() || isInNotice())
+    if (isInScope() || isInCallerCode())
         refuse<rq0::messages::HistoryInsideTransaction>();
     if (isPossible) {
         rollBackTo(nullptr);

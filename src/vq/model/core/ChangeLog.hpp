@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace rq::zero::internal {
 
@@ -31,7 +32,7 @@ public:
     /// Makes `edit` on `element`. If this raises, nothing has changed.
     template <Edit E>
     void apply(ElementImpl const& element, E&& edit, Effect effect) {
-        checkNoNotice();
+        checkNotInCallerCode();
         if (m_depth == 0 && m_history.getLimit() == 0) {
             edit.toggle();
             return;
@@ -46,7 +47,12 @@ public:
 
     /// Opens a scope. Scopes end in the reverse order, each by `commit` or by `rollBack`.
     Mark open(bool keepInHistory) {
-        checkNoNotice();
+        checkNotInCallerCode();
+        return openUnchecked(keepInHistory);
+    }
+
+    /// The same, for the library's own scope around code of the caller's.
+    Mark openUnchecked(bool keepInHistory) noexcept {
         ++m_depth;
         m_hasUnkept |= !keepInHistory;
         return {m_pending.top(), std::exchange(m_isKeeping, m_isKeeping && keepInHistory)};
@@ -66,12 +72,20 @@ public:
 
     bool isInScope() const noexcept { return m_depth > 0; }
 
-    /// While observers are told of something, the model is between two states and must not be changed.
-    bool isInNotice() const noexcept { return m_isInNotice; }
-    void setIsInNotice(bool isInNotice) noexcept { m_isInNotice = isInNotice; }
+    /// While code of the caller's runs inside an operation, the model is between two states and must not be
+    /// changed. See `CallerCode`.
+    bool isInCallerCode() const noexcept { return m_isInCallerCode; }
 
-    void checkNoNotice() const {
-        if (m_isInNotice)
+    /// Answers whether it was so already.
+    bool enterCallerCode() noexcept { return std::exchange(m_isInCallerCode, true); }
+    void leaveCallerCode(bool wasInCallerCode) noexcept {
+        m_isInCallerCode = wasInCallerCode;
+        if (!wasInCallerCode)
+            m_pool.destroy(m_putBackInCallerCode);
+    }
+
+    void checkNotInCallerCode() const {
+        if (m_isInCallerCode)
             refuse<rq0::messages::CannotModifyDuringNotice>();
     }
 
@@ -102,11 +116,12 @@ private:
     ChangePool m_pool;
     History m_history{m_pool};
     ChangeStack m_pending;
+    ChangeStack m_putBackInCallerCode; ///< Rolled back, and kept until the caller's code returns.
     std::unordered_map<AbstractOwnedCollection const*, std::shared_ptr<void>> m_watched;
     unsigned m_depth = 0;
     bool m_isKeeping = true;
     bool m_hasUnkept = false; ///< Whether a pending change may be one that history is not to keep.
-    bool m_isInNotice = false;
+    bool m_isInCallerCode = false;
 };
 
 } // namespace rq::zero::internal

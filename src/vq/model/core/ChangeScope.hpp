@@ -8,12 +8,20 @@ namespace rq::zero::internal {
 /// Transactions, collection operations and orchestrations are made of this.
 class ChangeScope {
 public:
+    /// Marks the scope that the library opens around code of the caller's, which no other may open.
+    struct Watching {};
+
     /// A scope on no group is never open.
     explicit ChangeScope(ModelGroup* group, bool keepInHistory = true) : m_group(group) {
         if (group) {
             m_mark = group->log().open(keepInHistory);
             m_outer = std::exchange(group->m_innermostScope, this);
         }
+    }
+
+    ChangeScope(ModelGroup* group, Watching) noexcept : m_group(group) {
+        m_mark = group->log().openUnchecked(true);
+        m_outer = std::exchange(group->m_innermostScope, this);
     }
 
     ChangeScope(ChangeScope&& other) noexcept;
@@ -32,7 +40,7 @@ public:
             refuse<rq0::messages::TransactionNotOpen>();
         if (m_group->m_innermostScope != this)
             refuse<rq0::messages::InnerTransactionOpen>();
-        m_group->log().checkNoNotice();
+        m_group->log().checkNotInCallerCode();
     }
 
     void commit() {

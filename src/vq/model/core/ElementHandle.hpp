@@ -14,6 +14,12 @@ namespace internal {
 /// Marks the making of a handle by code that knows the element's class.
 struct KnownClass {};
 
+/// Marks the making of a handle that counts nothing.
+struct Lending {};
+
+template <class T>
+class Lent;
+
 } // namespace internal
 
 /// A counted reference to an element of the class `Self`, one pointer wide.
@@ -103,6 +109,10 @@ public:
 private:
     template <class>
     friend class ElementHandle;
+    template <class>
+    friend class internal::Lent;
+
+    ElementHandle(internal::Lending, ElementImpl* element) noexcept : m_element(element) {}
 
     ElementImpl* m_element = nullptr;
 };
@@ -132,6 +142,25 @@ template <class Target, class Source>
 Target knownAs(ElementHandle<Source> const& handle) noexcept {
     return Target(KnownClass(), handle.core());
 }
+
+/// A handle of the class `T` to an element that another handle keeps, lent for the length of one call. It
+/// counts nothing, and so costs nothing; a copy of it counts as any handle does.
+template <class T>
+class Lent {
+public:
+    template <class Source>
+    explicit Lent(ElementHandle<Source> const& keeper) noexcept : m_handle(Lending(), keeper.core()) {}
+    Lent(Lent const&) = delete;
+    Lent& operator=(Lent const&) = delete;
+    ~Lent() {} // The handle is not destroyed, since it has no count to give back.
+
+    T const& get() const noexcept { return m_handle; }
+
+private:
+    union {
+        T m_handle;
+    };
+};
 
 } // namespace internal
 } // namespace rq::zero

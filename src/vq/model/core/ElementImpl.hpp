@@ -18,7 +18,9 @@ public:
     /// The count while an element is being deleted, so high that no passing handle brings it to zero again.
     static constexpr std::uint32_t REFCOUNT_DELETING = 0x8000'0000;
 
-    /// If set, called with each collection of an element that is destroyed or whose model goes.
+    /// If set, called with each collection of an element that is destroyed or whose model goes. It runs as
+    /// the caller's code inside an operation (see `internal::CallerCode`): it may read the model, but not
+    /// change it, and what it raises calls the destruction off.
     static inline void (*m_callback)(ElementImpl* element, AbstractOwnedCollection* collection) = nullptr;
 
     ElementImpl(ElementImpl const&) = delete;

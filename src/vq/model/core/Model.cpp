@@ -1,4 +1,5 @@
 #include <vq/model/core/Builder.hpp>
+#include <vq/model/core/CallerCode.hpp>
 #include <vq/model/core/ElementRegistry.hpp>
 #include <vq/model/core/Model.hpp>
 #include <vq/model/core/ModelGroup.hpp>
@@ -74,22 +75,12 @@ void Model::Impl::removeObserver(std::shared_ptr<ModelObserver> const& observer)
 }
 
 void Model::Impl::notifyObservers(std::function<void(ModelObserver&)> const& notice) {
-    struct InNotice {
-        explicit InNotice(internal::ChangeLog& log) : log(log) { log.setIsInNotice(true); }
-        ~InNotice() { log.setIsInNotice(false); }
-        internal::ChangeLog& log;
-    };
-
     Model const self(this);
-    // An observer cannot be kept from dropping a transaction. That takes this scope along, and the model is
-    // then no longer as the change under way found it.
-    internal::ChangeScope const scope(m_group.get());
-    InNotice const inNotice(m_group->log());
+    internal::CallerCode const observing(*m_group);
     auto const observers = m_observers;
     for (auto const& observer : *observers) {
         notice(*observer);
-        if (!scope.isOpen())
-            refuse<TransactionNotOpen>();
+        observing.checkUnbroken();
     }
 }
 
@@ -108,7 +99,11 @@ ModelElement Model::Impl::createProxy(ProxyId const& id) {
 }
 
 ModelElement Model::Impl::resolveProxy(ModelElement::Impl const*, ModelElement const& proxy) const {
-    if (!proxy || !proxy->isProxy() || &proxy->model() != this || m_group->log().isInNotice())
+    return m_group->log().isInCallerCode() ? proxy : lookUpProxy(proxy);
+}
+
+ModelElement Model::Impl::lookUpProxy(ModelElement const& proxy) const {
+    if (!proxy || !proxy->isProxy() || &proxy->model() != this)
         return proxy;
     auto const& modelName = m_registry->getModelNameOf(*proxy.get());
     Impl const* const home = modelName ? m_group->find(*modelName) : this;

@@ -102,8 +102,12 @@ public:
     /// place of the real one. Raises unless `id` has a concrete class and a UUID.
     ModelElement createProxy(ProxyId const& id);
 
-    /// The live element that `proxy` stands for, or `proxy` itself if that is not at hand.
+    /// The live element that `proxy` stands for, or `proxy` itself if that is not at hand. While code of the
+    /// caller's runs inside an operation, stored proxies stay unresolved, and this is `proxy` too.
     ModelElement resolveProxy(ModelElement::Impl const* requester, ModelElement const& proxy) const;
+
+    /// What `resolveProxy` answers outside the caller's code.
+    ModelElement lookUpProxy(ModelElement const& proxy) const;
 
     /// The same as `resolveProxy`, which never has to load anything.
     ModelElement peekResolveProxy(ModelElement::Impl const* requester, ModelElement const& proxy) const {

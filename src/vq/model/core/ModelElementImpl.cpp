@@ -1,6 +1,7 @@
 // An element's life: creation, notices and destruction.
 
 #include <vq/model/core/Builder.hpp>
+#include <vq/model/core/CallerCode.hpp>
 #include <vq/model/core/ElementRegistry.hpp>
 #include <vq/model/core/ModelElementImpl.hpp>
 #include <vq/model/core/ModelObserver.hpp>
@@ -108,12 +109,15 @@ void ModelElement::Impl::invalidate() {
 void ModelElement::Impl::reportCollectionsToHook() {
     if (!m_callback)
         return;
+    internal::CallerCode const hook(model().group());
     // The stored collections of a class come before its views, and a class before its superclass.
     for (meta::Class level = getMetaClass(); level; level = level->getSuperclass())
         for (meta::Property const& property : level->getOwnedProperties())
             if (AbstractOwnedCollection* collection = accessTo(property).findCollection(*this);
-                collection && m_callback)
+                collection && m_callback) {
                 m_callback(this, collection);
+                hook.checkUnbroken();
+            }
 }
 
 void ModelElement::Impl::release() noexcept {

@@ -9,9 +9,9 @@ namespace rq::zero {
 
 /// Hears of the changes to a model as they are made.
 ///
-/// An observer may read the model, but an attempt to change it raises `CannotModifyDuringNotice`, and proxies
-/// stay unresolved. One that throws calls off the change that it heard about. Rollback, undo and redo give
-/// no notices.
+/// An observer is the caller's code inside an operation (see `internal::CallerCode`): it may read the model,
+/// but an attempt to change it raises `CannotModifyDuringNotice`, and proxies stay unresolved. One that
+/// throws calls off the change that it heard about. Rollback, undo and redo give no notices.
 class ModelObserver {
 public:
     virtual ~ModelObserver() = default;

@@ -41,7 +41,7 @@ ModelElement resolveReference(Element const& owner, unsigned long index, ModelEl
     if (!field) {
         if (&field->model() == &model)
             return field;
-        if (!model.group().log().isInNotice())
+        if (!model.group().log().isInCallerCode())
             restate(owner, field, {});
         return {};
     }

@@ -45,7 +45,9 @@ public:
         return *this;
     }
 
-    /// In order of creation. Each call looks at every element of the model anew.
+    /// In order of creation. Each call looks at every element of the model anew. The conditions run as the
+    /// caller's code inside an operation (see `internal::CallerCode`): they may read the model but not change
+    /// it, and what they raise ends the call.
     std::vector<T> find() const {
         std::vector<T> found;
         for (ModelElement const& element : findElements())

@@ -26,7 +26,11 @@ Condition refersTo(ClassMatch match, meta::Property property, ModelElement targe
     if (!property->isSingleValued())
         refuse<rq0::messages::InvalidValue>();
     return onValue(match, property, [target = std::move(target), expected](Value const& value) {
-        auto const held = value.getValue<ModelElement>();
+        auto held = value.getValue<ModelElement>();
+        // A condition runs as the caller's code, where a stored proxy stays unresolved; it still refers to
+        // what it stands for.
+        if (held && held->isProxy())
+            held = held->model().lookUpProxy(held);
         return (held == target || (!held && target.isNull())) == expected;
     });
 }
