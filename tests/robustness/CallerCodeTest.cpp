@@ -60,6 +60,7 @@ public:
         before = ModelState({model}).text;
     }
 
+    using ChartFixture::busy;
     using ChartFixture::idle;
     using ChartFixture::model;
     using ChartFixture::start;
@@ -150,6 +151,15 @@ Attempt const attempts[] = {
     {"RenamesAMember", [](CallerCode& scene) { scene.idle->setName(u"renamed"); }, expectChangeRefused},
     {"MovesAMember", [](CallerCode& scene) { scene.late->setParent(scene.idle); }, expectChangeRefused},
     {"DestroysAMember", [](CallerCode& scene) { scene.late->destroy(); }, expectChangeRefused},
+    {"PutsAMemberIntoBusy", [](CallerCode& scene) { scene.late->setParent(scene.busy); }, expectChangeRefused},
+    {"PutsBusyIntoAnother", [](CallerCode& scene) { scene.idle->getContainersMutable().add(scene.busy); },
+     expectChangeRefused},
+    {"AsksAQueryThenRenames",
+     [](CallerCode& scene) {
+         EXPECT_EQ(query::Query<State>(scene.model).where(State::name() == u"late").find().size(), 1u);
+         scene.idle->setName(u"renamed");
+     },
+     expectChangeRefused},
     {"RepointsATransition",
      [](CallerCode& scene) { scene.start->setSrcPort(scene.late->getDefaultOutPort()); },
      expectChangeRefused},
@@ -174,6 +184,12 @@ Attempt const attempts[] = {
      [](std::function<void()> const& operation) { EXPECT_REFUSED(operation(), InnerTransactionOpen); }},
     {"EndsTheTransactionAroundIt", [](CallerCode& scene) { scene.transaction.reset(); },
      [](std::function<void()> const& operation) { EXPECT_REFUSED(operation(), TransactionNotOpen); }},
+    {"EndsTheTransactionAroundItThenUndoes",
+     [](CallerCode& scene) {
+         scene.transaction.reset();
+         scene.model->undo();
+     },
+     expectHistoryRefused},
     {"ReadsTheList", [](CallerCode& scene) { scene.readChildren(); },
      [](std::function<void()> const& operation) { EXPECT_NO_THROW(operation()); }},
 };
@@ -183,7 +199,7 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     attempt.expectEnd([&] { runOperation(place, [&] { attempt.run(*this); }); });
 
     std::string const name = attempt.name;
-    if (name == "EndsTheTransactionAroundIt") {
+    if (name.starts_with("EndsTheTransactionAroundIt")) {
         // As the transaction's rollback left it.
         EXPECT_FALSE(late);
         EXPECT_EQ(ModelState({model}).text, beforeTransaction);
@@ -233,6 +249,8 @@ TEST_F(CallerCodeReads, ALoopOverAViewEndsAfterItsMembersWhenTheListBehindItGrow
     std::vector<Data> visited;
     for (Data const data : top->getData()) {
         visited.push_back(data);
+        if (visited.size() > 3)
+            break;
         if (visited.size() == 1)
             top->createIntoSymbols(Event::Builder().setName(u"event"), {});
         else
