@@ -76,14 +76,14 @@ public:
         case Place::NOTICE: {
             auto const observer = std::make_shared<Meddler>(once);
             model->addObserver(observer);
-            Finally const removed([&] { model->removeObserver(observer); });
+            Finally const removed{[&] { model->removeObserver(observer); }};
             idle->setExecutionOrder(7);
             return;
         }
         case Place::HOOK: {
             hookCode = &once;
             ElementImpl::m_callback = &hook;
-            Finally const removed([] { ElementImpl::m_callback = nullptr; });
+            Finally const removed{[] { ElementImpl::m_callback = nullptr; }};
             busy->destroy();
             return;
         }
@@ -151,7 +151,8 @@ Attempt const attempts[] = {
     {"RenamesAMember", [](CallerCode& scene) { scene.idle->setName(u"renamed"); }, expectChangeRefused},
     {"MovesAMember", [](CallerCode& scene) { scene.late->setParent(scene.idle); }, expectChangeRefused},
     {"DestroysAMember", [](CallerCode& scene) { scene.late->destroy(); }, expectChangeRefused},
-    {"PutsAMemberIntoBusy", [](CallerCode& scene) { scene.late->setParent(scene.busy); }, expectChangeRefused},
+    {"PutsAMemberIntoBusy", [](CallerCode& scene) { scene.late->setParent(scene.busy); },
+     expectChangeRefused},
     {"PutsBusyIntoAnother", [](CallerCode& scene) { scene.idle->getContainersMutable().add(scene.busy); },
      expectChangeRefused},
     {"AsksAQueryThenRenames",
@@ -195,7 +196,8 @@ Attempt const attempts[] = {
 };
 
 TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
-    auto const& [place, attempt] = GetParam();
+    Place const place = std::get<0>(GetParam());
+    Attempt const& attempt = std::get<1>(GetParam());
     attempt.expectEnd([&] { runOperation(place, [&] { attempt.run(*this); }); });
 
     std::string const name = attempt.name;
