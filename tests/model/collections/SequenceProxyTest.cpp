@@ -299,6 +299,15 @@ TEST_F(ArrivingInAList, AProxyForAnElementThatTheListHoldsCountsAsHeld) {
     EXPECT_REFUSED(children.replaceProxy(fresh, 3), CannotAddSecondObject);
     EXPECT_EQ(stored(children).size(), 4u);
     EXPECT_THAT(findFaults(model), IsEmpty());
+
+    // Nor can it take the place of one of two proxies that stand for it, which would leave the other.
+    boost::uuids::uuid const uuid{{0x18}};
+    children.add(cast<Container>(model->createProxy({u"ir.AtomicBox", uuid})));
+    children.add(cast<Container>(model->createProxy({u"ir.Box", uuid})));
+    Box const box = AtomicBox::create(model, uuid);
+    EXPECT_REFUSED(children.replaceProxy(box, 4), CannotAddSecondObject);
+    EXPECT_REFUSED(children.replaceProxy(box, 5), CannotAddSecondObject);
+    EXPECT_EQ(stored(children).size(), 6u);
 }
 
 TEST_F(SequenceProxy, OfALinkedModelStandsOnceWhenItsElementGoesAndComesBack) {
