@@ -410,6 +410,10 @@ std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position
         return position;
     }
     storeAt(proxy, element);
+    // Proxies with other ids can stand for it as well, all of them after the first, and they go.
+    for (std::size_t other = findProxyStandingFor(element); other != size();
+         other = findProxyStandingFor(element))
+        dropRange(other, other + 1);
     return proxy;
 }
 

@@ -177,8 +177,8 @@ private:
 
     // The edits. Each changes the stored handles and nothing else.
 
-    /// Stores `element` where a unique sequence holds a proxy for it, or else before `position`, and answers
-    /// where it stands.
+    /// Stores `element` where a unique sequence holds the first proxy for it, and drops any other proxy for
+    /// it, or else stores it before `position`. Answers where it stands.
     std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element);
     void storeBefore(std::size_t position, ModelElement const& element);
     void storeAt(std::size_t position, ModelElement const& element,
