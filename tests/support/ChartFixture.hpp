@@ -41,6 +41,9 @@ private:
 /// A chart whose top state holds the states `idle` and `busy`, with the transition `start` between them.
 class ChartFixture : public testing::Test {
 protected:
+    ChartFixture() = default;
+    explicit ChartFixture(std::u16string const& modelName) : model(Model::create(modelName)) {}
+
     /// A container in `parent` and in the object map, with a default in, out and entry port.
     template <class Kind = ExclusiveState>
     Kind add(Container const& parent, std::u16string const& name) {

@@ -11,6 +11,8 @@ using testing::UnorderedElementsAre;
 /// The shared chart, with elements that belong nowhere yet, and properties for collections of a test's own.
 class CollectionFixture : public ChartFixture {
 protected:
+    using ChartFixture::ChartFixture;
+
     State freeState(std::u16string const& name, unsigned pkid = 0) {
         ExclusiveState::Builder builder;
         builder.setName(name).setPkid(pkid).setModel(model);

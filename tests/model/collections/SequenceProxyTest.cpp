@@ -7,6 +7,8 @@ namespace {
 
 class SequenceProxy : public CollectionFixture {
 protected:
+    using CollectionFixture::CollectionFixture;
+
     ExclusiveState proxy = danglingProxy<ExclusiveState>();
 };
 
@@ -163,10 +165,12 @@ struct Arrival {
     std::function<void(ModelElement const& element)> route;
 };
 
-/// The two kinds of unique list: the children of `top`, and the transitions into a port of `busy`, which
-/// may come from a linked model.
+/// The two kinds of unique list, in a model named "main": the children of `top`, and the transitions into a
+/// port of `busy`, which may come from a linked model.
 class ArrivingInAList : public SequenceProxy {
 protected:
+    ArrivingInAList() : SequenceProxy(u"main") {}
+
     ReferenceCollection& listOf(ModelElement const& element) {
         return isTransition(element) ? static_cast<ReferenceCollection&>(arrivals) : children;
     }
@@ -193,8 +197,14 @@ protected:
     ElementSequence<Transition>& arrivals = port->getInTransitionsMutable();
 };
 
-TEST_F(ArrivingInAList, AnElementTakesThePlaceOfItsProxyByEveryRoute) {
-    auto const proxyPlace = [&](ModelElement const& e) { return stored(listOf(e)).size() - 1; };
+TEST_F(ArrivingInAList, AnElementTakesThePlaceOfItsFirstProxyByEveryRouteAndTheOthersGo) {
+    // Where the first proxy for the element stands.
+    auto const proxyPlace = [&](ModelElement const& e) {
+        auto const now = stored(listOf(e));
+        return static_cast<std::size_t>(
+            std::ranges::find_if(now, [](ModelElement const& each) { return each->isProxy(); }) -
+            now.begin());
+    };
     Arrival const routes[] = {
         {"add", [&](ModelElement const& e) { listOf(e).genericAdd(e); }},
         {"typed add", [&](ModelElement const& e) { addTyped(e); }},
@@ -213,48 +223,72 @@ TEST_F(ArrivingInAList, AnElementTakesThePlaceOfItsProxyByEveryRoute) {
              if (isTransition(e))
                  cast<Transition>(e)->setDstPort(port);
              else
-                 cast<State>(e)->setParent(top);
+                 cast<Container>(e)->setParent(top);
          }},
     };
     struct Holder {
         char const* name;
-        std::function<ModelElement()> make; ///< An element that the list does not hold, and not its end.
+        /// An element that the list does not hold, and not its end, with the UUID given.
+        std::function<ModelElement(boost::uuids::uuid const&)> make;
+        /// Of the proxies that stand for it, without their UUID: the first is placed before the others.
+        std::vector<ProxyId> ids;
     } const holders[] = {
-        {"a state", [&] { return ModelElement(freeState(u"fresh")); }},
+        {"an atomic box",
+         [&](boost::uuids::uuid const& uuid) { return ModelElement(AtomicBox::create(model, uuid)); },
+         {{u"ir.Box", u""}, {u"ir.AtomicBox", u""}}},
         {"a transition",
-         [&] { return ModelElement(connect(busy->getDefaultOutPort(), idle->getDefaultInPort())); }},
+         [&](boost::uuids::uuid const& uuid) {
+             return ModelElement(top->createIntoTransitions(Transition::Builder()
+                                                                .setSrcPort(busy->getDefaultOutPort())
+                                                                .setDstPort(idle->getDefaultInPort()),
+                                                            uuid));
+         },
+         {{u"ir.Transition", u"", std::u16string(u"main")}, {u"ir.Transition", u""}}},
         {"a transition of a linked model",
-         [&] {
-             return ModelElement(away->createIntoTransitions(Transition::Builder().setLabel(u"far"), {}));
-         }},
+         [&](boost::uuids::uuid const& uuid) {
+             return ModelElement(away->createIntoTransitions(Transition::Builder().setLabel(u"far"), uuid));
+         },
+         {{u"ir.Transition", u"", std::u16string(u"linked")}}},
     };
+    std::uint8_t count = 0;
     for (Holder const& holder : holders) {
         for (Arrival const& arrival : routes) {
             SCOPED_TRACE(std::string(holder.name) + ", by " + arrival.name);
-            ModelElement const element = holder.make();
-            ReferenceCollection& list = listOf(element);
-            ModelElement const proxy = proxyFor(element);
-            list.genericAdd(proxy);
-            std::vector<ModelElement> expected = stored(list);
-            ASSERT_EQ(expected.back(), proxy);
-            expected.back() = element;
+            boost::uuids::uuid const uuid{{++count, 0x18}};
+            std::vector<ModelElement> proxies;
+            for (ProxyId id : holder.ids) {
+                id.uuid = uuidToText(uuid);
+                proxies.push_back(model->createProxy(id));
+            }
+            ReferenceCollection& list = listOf(proxies.front());
+            std::vector<ModelElement> const held = stored(list);
+            // The first proxy comes last, so that the index does not meet it first.
+            for (std::size_t other = 1; other < proxies.size(); ++other)
+                list.genericAdd(proxies[other]);
+            genericOf(proxies.front()).genericInsert(proxies.front(), held.size() - 1);
+            std::vector<ModelElement> const before = stored(list);
+            ASSERT_EQ(before.size(), held.size() + proxies.size());
 
             model->setUndoLimit(10);
+            ModelElement const element = holder.make(uuid);
+            std::vector<ModelElement> expected = held;
+            expected.insert(expected.end() - 1, element);
             arrival.route(element);
             EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
             EXPECT_TRUE(list.getGenericInterface()->genericContains(element));
             EXPECT_THAT(findFaults(model), IsEmpty());
-            // History puts the proxy back, and the element in its place again.
+            // History puts the proxies back in one step, and takes the element away in the one before.
             ASSERT_TRUE(model->undo());
-            EXPECT_EQ(stored(list).back(), proxy);
+            EXPECT_THAT(stored(list), testing::ElementsAreArray(before));
+            ASSERT_TRUE(model->undo());
             EXPECT_THAT(findFaults(model), IsEmpty());
+            ASSERT_TRUE(model->redo());
             ASSERT_TRUE(model->redo());
             EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
             model->setUndoLimit(0);
 
             list.genericRemove(element);
-            expected.pop_back();
-            EXPECT_THAT(stored(list), testing::ElementsAreArray(expected));
+            EXPECT_THAT(stored(list), testing::ElementsAreArray(held));
             element->destroy();
         }
     }
@@ -298,6 +332,17 @@ TEST_F(ArrivingInAList, AProxyForAnElementThatTheListHoldsCountsAsHeld) {
     EXPECT_REFUSED(children.referenceAt(0) = fresh, CannotAddSecondObject);
     EXPECT_REFUSED(children.replaceProxy(fresh, 3), CannotAddSecondObject);
     EXPECT_EQ(stored(children).size(), 4u);
+    EXPECT_THAT(findFaults(model), IsEmpty());
+
+    // Nor can it take the place of one of two proxies that stand for it, which would leave the other.
+    boost::uuids::uuid const uuid{{0x18}};
+    children.add(cast<Container>(model->createProxy({u"ir.AtomicBox", uuid})));
+    children.add(cast<Container>(model->createProxy({u"ir.Box", uuid})));
+    Box const box = AtomicBox::create(model, uuid);
+    EXPECT_REFUSED(children.replaceProxy(box, 4), CannotAddSecondObject);
+    EXPECT_REFUSED(children.replaceProxy(box, 5), CannotAddSecondObject);
+    children.add(box);
+    EXPECT_THAT(stored(children), ElementsAre(idle, busy, testing::_, proxy, box));
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 

@@ -7,6 +7,8 @@ namespace vq_test {
 
 class JSONFixture : public ChartFixture {
 protected:
+    using ChartFixture::ChartFixture;
+
     static std::string write(ModelElement const& root) {
         std::string text;
         io::JSONSerializer().serialize(root, io::SerializationOutput::forUTF8String(text));

@@ -109,38 +109,48 @@ TEST_F(JSONProxy, AProxyThatAnOlderTextRepeatsInAUniqueListLoadsOnce) {
     EXPECT_EQ(mentions(write(copy)), 1u);
 }
 
-TEST_F(JSONProxy, AnElementAndAProxyForItThatAnOlderTextPutsInOneUniqueListLoadOnce) {
-    State const fresh = add(top, u"fresh");
-    // What an older writer could be given: a list that holds an element and, after it, its proxy.
-    busy->getDefaultInPort()->getInTransitionsMutable().basicAdd(proxyFor(start));
-    top->getContainersMutable().basicAdd(proxyFor(fresh));
+TEST_F(JSONProxy, AnElementAndProxiesForItThatAnOlderTextPutsInOneUniqueListLoadOnce) {
+    Box const fresh = add<AtomicBox>(top, u"fresh");
+    // What an older writer could be given: a list that holds an element and, after it, proxies for it.
+    std::vector<ProxyId> const startIds{*proxyFor(start)->getProxyId()};
+    std::vector<ProxyId> const freshIds{{u"ir.AtomicBox", fresh->getUuid()}, {u"ir.Box", fresh->getUuid()}};
+    for (ProxyId const& id : startIds)
+        busy->getDefaultInPort()->getInTransitionsMutable().basicAdd(model->createProxy(id));
+    for (ProxyId const& id : freshIds)
+        top->getContainersMutable().basicAdd(model->createProxy(id));
     std::string const older = write(chart);
 
-    auto const proxyText = [](ModelElement const& element) {
-        return R"({"proxy":")" + ux::i18n::ustring_to_utf8(element->getMetaClass()->getQualifiedName()) +
-               R"(","uuid":")" + ux::i18n::ustring_to_utf8(uuidToText(element->getUuid())) + R"("})";
+    auto const proxyText = [](ProxyId const& id) {
+        return R"({"proxy":")" + ux::i18n::ustring_to_utf8(id.className) + R"(","uuid":")" +
+               ux::i18n::ustring_to_utf8(id.uuid) + R"("})";
     };
-    auto const without = [](std::string text, std::string const& piece) {
-        std::size_t const at = text.find(piece);
-        EXPECT_NE(at, std::string::npos) << piece;
-        return text.erase(at, piece.size());
+    auto const without = [&](std::string text, std::vector<ProxyId> const& ids) {
+        for (ProxyId const& id : ids) {
+            std::string const piece = ',' + proxyText(id);
+            std::size_t const at = text.find(piece);
+            EXPECT_NE(at, std::string::npos) << piece;
+            text.erase(at, piece.size());
+        }
+        return text;
     };
-    // The same with each proxy right before its element, which `prefix` and `written` find.
-    auto const putBefore = [&](std::string text, ModelElement const& element, std::string const& prefix,
+    // The same with the proxies right before their element, which `prefix` and `written` find.
+    auto const putBefore = [&](std::string text, std::vector<ProxyId> const& ids, std::string const& prefix,
                                std::string const& written) {
-        std::string const piece = proxyText(element);
-        text = without(text, ',' + piece);
-        return text.insert(text.find(prefix + written) + prefix.size(), piece + ',');
+        std::string pieces;
+        for (ProxyId const& id : ids)
+            pieces += proxyText(id) + ',';
+        text = without(text, ids);
+        return text.insert(text.find(prefix + written) + prefix.size(), pieces);
     };
     std::string const startUuid = ux::i18n::ustring_to_utf8(uuidToText(start->getUuid()));
     std::string const freshUuid = ux::i18n::ustring_to_utf8(uuidToText(fresh->getUuid()));
     std::string const reversed =
-        putBefore(putBefore(older, start, R"("inTransitions":[)", '"' + startUuid + '"'), fresh, "",
-                  R"({"class":"ir.ExclusiveState","uuid":")" + freshUuid);
-    std::string const sound = without(without(older, ',' + proxyText(start)), ',' + proxyText(fresh));
+        putBefore(putBefore(older, startIds, R"("inTransitions":[)", '"' + startUuid + '"'), freshIds, "",
+                  R"({"class":"ir.AtomicBox","uuid":")" + freshUuid);
+    std::string const sound = without(without(older, startIds), freshIds);
 
     for (std::string const& text : {older, reversed}) {
-        SCOPED_TRACE(text == older ? "each element first" : "each proxy first");
+        SCOPED_TRACE(text == older ? "each element first" : "the proxies first");
         other = Model::create();
         Chart const copy = cast<Chart>(io::JSONParser().parse(text, other));
         EXPECT_THAT(storedIn(twinOf(busy)->getDefaultInPort(), InPort::Meta::inTransitions()),
@@ -149,6 +159,64 @@ TEST_F(JSONProxy, AnElementAndAProxyForItThatAnOlderTextPutsInOneUniqueListLoadO
                     ElementsAre(twinOf(idle), twinOf(busy), twinOf(fresh)));
         EXPECT_THAT(findFaults(other), IsEmpty());
         EXPECT_EQ(write(copy), sound);
+    }
+}
+
+/// The chart, in a model named "main".
+class JSONProxyInMain : public JSONFixture {
+protected:
+    JSONProxyInMain() : JSONFixture(u"main") {}
+};
+
+TEST_F(JSONProxyInMain, ProxiesWithDifferentIdsGiveWayToTheOneElementThatTheyStandFor) {
+    auto& arrivals = busy->getDefaultInPort()->getInTransitionsMutable();
+    boost::uuids::uuid const late{{0x18, 1}};
+    boost::uuids::uuid const box{{0x18, 2}};
+    struct Case {
+        char const* name;
+        ReferenceCollection& list;
+        boost::uuids::uuid uuid;  ///< Of the element that comes.
+        std::vector<ProxyId> ids; ///< Of the proxies that come first, while the element does not exist.
+        std::function<void()> arrive;
+    } const cases[] = {
+        {"a transition that is set to the port",
+         arrivals,
+         late,
+         {{u"ir.Transition", late}, {u"ir.Transition", late, std::u16string(u"main")}},
+         [&] {
+             top->createIntoTransitions(Transition::Builder().setLabel(u"late").setChart(chart), late)
+                 ->setDstPort(busy->getDefaultInPort());
+         }},
+        {"a box that is created into the list",
+         top->getContainersMutable(),
+         box,
+         {{u"ir.Box", box}, {u"ir.AtomicBox", box}},
+         [&] { top->createIntoContainers(AtomicBox::Builder(), box); }},
+    };
+    model->setUndoLimit(10);
+    for (Case const& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<ModelElement> expected = each.list.getAllValuesAndProxies();
+        for (ProxyId const& id : each.ids)
+            each.list.genericAdd(model->createProxy(id));
+        std::vector<ModelElement> const before = each.list.getAllValuesAndProxies();
+
+        each.arrive();
+        expected.push_back(model->findElement(each.uuid));
+        EXPECT_THAT(each.list.getAllValuesAndProxies(), testing::ElementsAreArray(expected));
+        EXPECT_THAT(findFaults(model), IsEmpty());
+        // Undone until the element is gone, the list holds the proxies again.
+        int steps = 0;
+        for (; model->findElement(each.uuid); ++steps)
+            ASSERT_TRUE(model->undo());
+        EXPECT_THAT(each.list.getAllValuesAndProxies(), testing::ElementsAreArray(before));
+        EXPECT_THAT(findFaults(model), IsEmpty());
+        for (; steps > 0; --steps)
+            ASSERT_TRUE(model->redo());
+        EXPECT_THAT(each.list.getAllValuesAndProxies(), testing::ElementsAreArray(expected));
+
+        other = Model::create();
+        reload(chart);
     }
 }
 

@@ -104,6 +104,14 @@ Operation const operations[] = {
          port->getOutTransitionsMutable().add(scene.proxyFor(scene.start));
          scene.start->setSrcPort(scene.proxyFor(port));
      }},
+    {"ArrivalInThePlaceOfTwoProxies",
+     [](Scene& scene) { scene.top->createIntoContainers(AtomicBox::Builder(), boost::uuids::uuid{{2}}); },
+     [](Scene& scene) {
+         auto& children = scene.top->getContainersMutable();
+         children.add(cast<Container>(scene.model->createProxy({u"ir.AtomicBox", boost::uuids::uuid{{2}}})));
+         children.insert(children.begin(),
+                         cast<Container>(scene.model->createProxy({u"ir.Box", boost::uuids::uuid{{2}}})));
+     }},
     {"ReadingJson", [](Scene& scene) { io::JSONParser().parse(scene.text, scene.model); },
      [](Scene& scene) {
          scene.text = toJson(scene.busy);

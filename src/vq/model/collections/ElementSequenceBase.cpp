@@ -46,8 +46,12 @@ std::size_t ElementSequenceBase::findHeld(ModelElement const& element) const {
 
 bool ElementSequenceBase::isHeldElsewhere(ModelElement const& element, std::size_t position) const {
     if (!element->isProxy()) {
-        std::size_t const proxy = findProxyStandingFor(element);
-        return proxy != size() && proxy != position;
+        bool isElsewhere = false;
+        visitProxiesStandingFor(element, [&](std::size_t proxy) {
+            isElsewhere = proxy != position;
+            return isElsewhere;
+        });
+        return isElsewhere;
     }
     ModelElement const target = findTarget(element, false);
     return !(position < size() && standsForTheSame(m_elements[position], element, target)) &&
@@ -79,20 +83,32 @@ bool ElementSequenceBase::standsForTheSame(ModelElement const& stored, ModelElem
 }
 
 std::size_t ElementSequenceBase::findProxyStandingFor(ModelElement const& element) const {
+    std::size_t first = size();
+    visitProxiesStandingFor(element, [&](std::size_t proxy) {
+        first = std::min(first, proxy);
+        return false;
+    });
+    return first;
+}
+
+template <class Visit>
+void ElementSequenceBase::visitProxiesStandingFor(ModelElement const& element, Visit const& isDone) const {
     auto const standsFor = [&](ModelElement const& stored) {
         return stored->isProxy() && stored->getUuid() == element->getUuid() &&
                findTarget(stored, false) == element;
     };
     if (ProxyIndex const* const index = proxyIndex()) {
-        auto const* const entry = index->find(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
-            return standsFor(ModelElement(KnownClass(), candidate.proxy));
+        index->visit(element->getUuid(), [&](ProxyIndex::Entry const& candidate) {
+            return standsFor(ModelElement(KnownClass(), candidate.proxy)) && isDone(candidate.position);
         });
-        return entry ? entry->position : size();
+        return;
     }
     // Only a sequence that keeps no index stores proxies without one.
     if (keepsProxyIndex())
-        return size();
-    return static_cast<std::size_t>(std::ranges::find_if(m_elements, standsFor) - m_elements.begin());
+        return;
+    for (std::size_t position = 0; position < size(); ++position)
+        if (standsFor(m_elements[position]) && isDone(position))
+            return;
 }
 
 void ElementSequenceBase::reserve(std::size_t count) {
@@ -390,6 +406,10 @@ std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position
         return position;
     }
     storeAt(proxy, element);
+    // Proxies with other ids can stand for it as well, all of them after the first, and they go.
+    for (std::size_t other = findProxyStandingFor(element); other != size();
+         other = findProxyStandingFor(element))
+        dropRange(other, other + 1);
     return proxy;
 }
 

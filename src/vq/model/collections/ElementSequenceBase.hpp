@@ -130,8 +130,13 @@ private:
     /// its id or one that resolves to the same element, or that element itself. Else the size.
     std::size_t findHeld(ModelElement const& element) const;
 
-    /// Where a stored proxy resolves to `element`, or the size.
+    /// Where the first stored proxy that resolves to `element` stands, or the size.
     std::size_t findProxyStandingFor(ModelElement const& element) const;
+
+    /// Calls `isDone` with the position of each stored proxy that resolves to `element`, in no order, until
+    /// it answers true. Takes constant time where the sequence keeps an index.
+    template <class Visit>
+    void visitProxiesStandingFor(ModelElement const& element, Visit const& isDone) const;
 
     /// Whether a unique sequence holds, at a position other than `position`, a proxy for `element` or, for a
     /// proxy, what that stands for. Takes constant time.
@@ -170,8 +175,8 @@ private:
 
     // The edits. Each changes the stored handles and nothing else.
 
-    /// Stores `element` where a unique sequence holds a proxy for it, or else before `position`, and answers
-    /// where it stands.
+    /// Stores `element` where a unique sequence holds the first proxy for it, and drops any other proxy for
+    /// it, or else stores it before `position`. Answers where it stands.
     std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element);
     void storeBefore(std::size_t position, ModelElement const& element);
     void storeAt(std::size_t position, ModelElement const& element,

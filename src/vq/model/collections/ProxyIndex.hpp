@@ -40,18 +40,30 @@ public:
 
     void clear() noexcept;
 
-    /// The first entry whose proxy names `uuid` and meets `isMatch`, or null.
+    /// The first entry met whose proxy names `uuid` and meets `isMatch`, or null. Which one that is, where
+    /// several do, depends on the order in which they were filed.
     template <class Match>
     Entry const* find(boost::uuids::uuid const& uuid, Match const& isMatch) const {
+        Entry const* found = nullptr;
+        visit(uuid, [&](Entry const& entry) {
+            if (!isMatch(entry))
+                return false;
+            found = &entry;
+            return true;
+        });
+        return found;
+    }
+
+    /// Calls `isDone` with each entry whose proxy names `uuid`, until it answers true.
+    template <class Visit>
+    void visit(boost::uuids::uuid const& uuid, Visit const& isDone) const {
         if (m_size == 0)
-            return nullptr;
+            return;
         std::uint32_t const hash = hashOf(uuid);
-        for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
+        for (std::size_t slot = hash & mask(); m_slots[slot].proxy; slot = (slot + 1) & mask()) {
             Entry const& entry = m_slots[slot];
-            if (!entry.proxy)
-                return nullptr;
-            if (entry.hash == hash && entry.proxy->getUuid() == uuid && isMatch(entry))
-                return &entry;
+            if (entry.hash == hash && entry.proxy->getUuid() == uuid && isDone(entry))
+                return;
         }
     }
 

@@ -73,12 +73,13 @@ void TreeReader::fill(Relation const& relation, ReadTarget const& readTarget) {
     forEachItem(plan, *relation.value, [&](Node const& item) {
         ModelElement const target = readTarget(item);
         // An older writer could give a unique list one element twice: as the same proxy twice, or as itself
-        // and as a proxy for it. Such a text loads, with the element once.
+        // and as proxies for it. Such a text loads, with the element once: it takes the place of the first
+        // proxy that came before it, and the others go.
         bool const mayRepeat = target && list && (target->isProxy() || list->holdsProxyFor(target));
         std::size_t const before = list ? list->size() : 0;
         if (target)
             put(owner, plan, target, item);
-        count += !mayRepeat || list->size() > before;
+        count = mayRepeat ? count + list->size() - before : count + 1;
     });
     // A collection quietly declines what it has already.
     if (count > 1 && !holdsAsManyAs(plan.collectionOf(owner), count))
