@@ -16,8 +16,8 @@ namespace {
 /// with. Each attempt gets a new one: a failed attempt may leave spare capacity, and the next would allocate
 /// less.
 struct Scene : ChartFixture {
-    using ChartFixture::busy, ChartFixture::chart, ChartFixture::connect, ChartFixture::idle,
-        ChartFixture::model;
+    using ChartFixture::add, ChartFixture::busy, ChartFixture::chart, ChartFixture::connect,
+        ChartFixture::idle, ChartFixture::model;
     using ChartFixture::proxyFor, ChartFixture::start, ChartFixture::top;
 
     Scene() {
@@ -62,6 +62,10 @@ struct Operation {
     void (*run)(Scene&);
     void (*prepare)(Scene&) = [](Scene&) {};
 };
+
+bool byName(Container const& left, Container const& right) {
+    return left->getName() < right->getName();
+}
 
 void PrintTo(Operation const& operation, std::ostream* out) {
     *out << operation.name;
@@ -112,6 +116,8 @@ Operation const operations[] = {
          children.insert(children.begin(),
                          cast<Container>(scene.model->createProxy({u"ir.Box", boost::uuids::uuid{{2}}})));
      }},
+    {"Sorting", [](Scene& scene) { scene.top->getContainersMutable().sort(byName); },
+     [](Scene& scene) { scene.add(scene.top, u"active"); }},
     {"ReadingJson", [](Scene& scene) { io::JSONParser().parse(scene.text, scene.model); },
      [](Scene& scene) {
          scene.text = toJson(scene.busy);
@@ -178,6 +184,31 @@ TEST_P(OutOfMemory, LeavesTheModelsAsBeforeOrAsAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, OutOfMemory, testing::ValuesIn(operations), testing::PrintToStringParamName());
+
+/// How many allocations sorting the top state's children asks for, in a transaction whose log already has
+/// room for the sort's record.
+std::size_t requestsToSort(bool isShuffled) {
+    for (std::size_t granted = 0;; ++granted) {
+        Scene scene; // The top state holds idle and then box.
+        if (!isShuffled)
+            scene.top->getContainersMutable().sort(byName);
+        Transaction transaction = scene.model->beginTransaction(false);
+        scene.idle->setExecutionOrder(3);
+        MemoryShortage const shortage(granted, MemoryShortage::FROM_THEN_ON);
+        try {
+            scene.top->getContainersMutable().sort(byName);
+        } catch (std::bad_alloc const&) {
+            continue;
+        }
+        if (!shortage.wasFelt())
+            return granted;
+    }
+}
+
+TEST(Sorting, AllocatesACopyForHistoryAndAMergeBufferOrNothingForAListInOrder) {
+    EXPECT_EQ(requestsToSort(true), 2u);
+    EXPECT_EQ(requestsToSort(false), 0u);
+}
 
 TEST(DroppedModel, LeavesItsNeighbourSoundEvenWithoutMemoryForProxies) {
     Operation const drop{"Drop", [](Scene& scene) { scene.library = {}; }};
