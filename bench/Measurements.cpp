@@ -248,12 +248,10 @@ void freeModel(Run& run) {
     timePerElement(run, [](IrChart& subject) { subject.model = {}; });
 }
 
-// Whole charts
-
 // Sorting
 
 void sortChildrenInVector(Run& run) {
-    timeSortingChildren(run, [&](Run& run, ElementSequence<Container> const& children) {
+    timeSortingChildren(run, [](Run& run, ElementSequence<Container> const& children) {
         std::vector<Container> handles(children.begin(), children.end());
         time(run, [&] { std::stable_sort(handles.begin(), handles.end(), byName); });
         require(std::ranges::is_sorted(handles, byName), "The children were not sorted.");
@@ -262,11 +260,13 @@ void sortChildrenInVector(Run& run) {
 
 /// Its copy of the handles, which history keeps, is part of the work.
 void sortChildrenInList(Run& run) {
-    timeSortingChildren(run, [&](Run& run, ElementSequence<Container>& children) {
+    timeSortingChildren(run, [](Run& run, ElementSequence<Container>& children) {
         time(run, [&] { children.sort(byName); });
         require(std::ranges::is_sorted(children, byName), "The children were not sorted.");
     });
 }
+
+// Whole charts
 
 void writeJson(Run& run) {
     timePerElement(run, [](IrChart const& subject) {

@@ -231,7 +231,7 @@ void ElementSequenceBase::Sorting::finish() {
         m_order->checkUnbroken();
         m_order.reset();
     }
-    if (m_hasSorted)
+    if (!m_sorted.empty())
         m_sequence.edit(0, m_sequence.size(),
                         internal::Exchange<HandleList>{&m_sequence.m_elements, std::move(m_sorted)});
     m_operation.commit();

@@ -218,7 +218,6 @@ public:
     void sort(Less const& isLess) {
         m_sorted = m_sequence.m_elements.copy();
         std::stable_sort(m_sorted.begin(), m_sorted.end(), isLess);
-        m_hasSorted = true;
     }
 
     /// Raises `TransactionNotOpen` if the order has ended a transaction around the sort.
@@ -228,8 +227,7 @@ private:
     ElementSequenceBase& m_sequence;
     Operation m_operation;
     std::optional<internal::CallerCode> m_order; ///< None for a sequence without an owner.
-    internal::HandleList m_sorted;
-    bool m_hasSorted = false;
+    internal::HandleList m_sorted; ///< Empty unless the sequence was out of order, and so held two or more.
 };
 
 template <class Less>
