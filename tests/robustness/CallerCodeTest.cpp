@@ -1,7 +1,10 @@
 // The caller's code that the library runs inside its own operations may read the model, but not change it.
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <support/ChartFixture.hpp>
 #include <support/ModelState.hpp>
 #include <support/Soundness.hpp>
@@ -13,18 +16,77 @@ namespace {
 using testing::ElementsAreArray;
 
 /// Where the library runs code of the caller's.
-enum class Place { NOTICE, HOOK, ORDER_AT_FIRST_CALL, ORDER_AT_THIRD_CALL, CONDITION };
+enum class Place {
+    NOTICE,
+    HOOK,
+    ORDER_AT_FIRST_CALL,
+    ORDER_AT_THIRD_CALL,
+    ORDER_OF_A_LIST_WITHOUT_OWNER,
+    CONDITION,
+    FILTER_IN_A_READ,
+    FILTER_IN_AN_ADDITION,
+    FILTER_IN_A_REMOVAL,
+    FILTER_IN_A_CLEAR,
+    KEY_IN_AN_INSERT,
+    KEY_IN_A_FIND,
+    KEY_IN_A_REPLACEMENT,
+    DESTRUCTOR_OF_A_REMOVED_OBSERVER,
+};
+
+char const* const placeNames[] = {
+    "InANotice",
+    "InTheInvalidationHook",
+    "InAnOrderAtItsFirstCall",
+    "InAnOrderAtItsThirdCall",
+    "InTheOrderOfAListWithoutOwner",
+    "InAQueryCondition",
+    "InAViewsFilterWhileItIsRead",
+    "InAViewsFilterWhileItAdds",
+    "InAViewsFilterWhileItRemoves",
+    "InAViewsFilterWhileItClears",
+    "InAMapsKeyFunctionWhileItInserts",
+    "InAMapsKeyFunctionWhileItFinds",
+    "InAMapsKeyFunctionWhileItReplaces",
+    "InTheDestructorOfAnObserverThatRemovedItself",
+};
+
+/// Whether the operation of `place` only reads.
+bool onlyReads(Place place) {
+    return place == Place::CONDITION || place == Place::FILTER_IN_A_READ || place == Place::KEY_IN_A_FIND;
+}
+
+bool sorts(Place place) {
+    return place == Place::ORDER_AT_FIRST_CALL || place == Place::ORDER_AT_THIRD_CALL ||
+           place == Place::ORDER_OF_A_LIST_WITHOUT_OWNER;
+}
+
+/// How the operation around an attempt ends.
+enum class End {
+    CHANGE_REFUSED,     ///< `CannotModifyDuringNotice`
+    HISTORY_REFUSED,    ///< `HistoryInsideTransaction`
+    INNER_SCOPE_OPEN,   ///< `InnerTransactionOpen`
+    SCOPE_ENDED,        ///< `TransactionNotOpen`, and the model is as the rollback left it.
+    WHAT_WAS_THROWN,    ///< The caller's own exception.
+    AS_IT_WOULD,        ///< The operation goes through, having read what it read.
+    AS_ITS_OWN_CHANGES, ///< Refused as a change, unless the operation only reads.
+};
 
 class CallerCode;
 
-/// Something that code of the caller's tries, and what the operation around it raises then.
+/// Something that code of the caller's tries.
 struct Attempt {
     char const* name;
     void (*run)(CallerCode& scene);
-    void (*expectEnd)(std::function<void()> const& operation);
+    End end;
+    bool needsTransaction = false;
 };
 
-/// Runs `code` at every call.
+/// An exception of the caller's own.
+struct Thrown : std::runtime_error {
+    Thrown() : std::runtime_error("thrown") {}
+};
+
+/// Runs `code` at every notice of a change.
 class Meddler : public ModelObserver {
 public:
     explicit Meddler(std::function<void()> code) : m_code(std::move(code)) {}
@@ -33,6 +95,31 @@ private:
     void onModifying(ModelElement const&, unsigned long) override { m_code(); }
 
     std::function<void()> m_code;
+};
+
+/// Removes itself at its first notice, and runs `code` when it dies. What that raises is kept in `caught`,
+/// since a destructor cannot raise it.
+class Leaver : public ModelObserver, public std::enable_shared_from_this<Leaver> {
+public:
+    Leaver(Model model, std::function<void()> code, std::exception_ptr& caught)
+        : m_model(std::move(model)), m_code(std::move(code)), m_caught(caught) {}
+
+    ~Leaver() override {
+        try {
+            m_code();
+        } catch (...) {
+            m_caught = std::current_exception();
+        }
+    }
+
+private:
+    void onModifying(ModelElement const&, unsigned long) override {
+        m_model->removeObserver(shared_from_this());
+    }
+
+    Model m_model;
+    std::function<void()> m_code;
+    std::exception_ptr& m_caught;
 };
 
 /// Runs `code` at the end of its scope.
@@ -47,16 +134,28 @@ void hook(ElementImpl*, AbstractOwnedCollection*) {
     (*hookCode)();
 }
 
-/// In an open transaction, `late` has just joined the top state's children after `idle` and `busy`, and an
-/// earlier step of history changed `idle`.
-class CallerCode : public ChartFixture, public testing::WithParamInterface<std::tuple<Place, Attempt>> {
+using StateView = SubsettedElementSet<State, ElementSequence<Container>>;
+using StateMap = ElementMap<unsigned, Container>;
+
+/// `late` has just joined the top state's children after `idle` and `busy`, beside `spare`, which lies in no
+/// state, and an earlier step of history changed `idle`. All of it in an open transaction, or not.
+///
+/// The top state's children have a copy that belongs to no model, a view whose filter passes all and a map
+/// of the caller's, which files them by the length of their names and holds `idle`.
+class CallerCode : public ChartFixture, public testing::WithParamInterface<std::tuple<Place, Attempt, bool>> {
 public:
     CallerCode() {
         model->setUndoLimit(10);
         idle->setExecutionOrder(1);
         beforeTransaction = ModelState({model}).text;
-        transaction.emplace(model->beginTransaction(false));
+        if (std::get<2>(GetParam()))
+            transaction.emplace(model->beginTransaction(false));
         late = add(top, u"late");
+        ExclusiveState::Builder builder;
+        builder.setName(u"spare").setModel(model);
+        spare = cast<State>(builder.create({}));
+        copy.copyContents(children);
+        map.insert(idle);
         before = ModelState({model}).text;
     }
 
@@ -72,6 +171,15 @@ public:
             if (++calls == at)
                 code();
         };
+        auto const order = [&](Container const& left, Container const& right) {
+            once();
+            return left->getName() < right->getName();
+        };
+        auto const passOn = [&](std::function<void()>& slot, auto const& operation) {
+            slot = once;
+            Finally const cleared{[&] { slot = nullptr; }};
+            operation();
+        };
         switch (place) {
         case Place::NOTICE: {
             auto const observer = std::make_shared<Meddler>(once);
@@ -81,18 +189,21 @@ public:
             return;
         }
         case Place::HOOK: {
-            hookCode = &once;
-            ElementImpl::m_callback = &hook;
-            Finally const removed{[] { ElementImpl::m_callback = nullptr; }};
+            auto* const outerCode = std::exchange(hookCode, &once);
+            auto* const outerHook = std::exchange(ElementImpl::m_callback, &hook);
+            Finally const restored{[&] {
+                hookCode = outerCode;
+                ElementImpl::m_callback = outerHook;
+            }};
             busy->destroy();
             return;
         }
         case Place::ORDER_AT_FIRST_CALL:
         case Place::ORDER_AT_THIRD_CALL:
-            children.sort([&](Container const& left, Container const& right) {
-                once();
-                return left->getName() < right->getName();
-            });
+            children.sort(order);
+            return;
+        case Place::ORDER_OF_A_LIST_WITHOUT_OWNER:
+            copy.sort(order);
             return;
         case Place::CONDITION:
             (void)query::Query<State>(model)
@@ -102,17 +213,70 @@ public:
                 }))
                 .find();
             return;
+        case Place::FILTER_IN_A_READ:
+            return passOn(filterCode, [&] { (void)view.size(); });
+        case Place::FILTER_IN_AN_ADDITION:
+            return passOn(filterCode, [&] { view.add(spare); });
+        case Place::FILTER_IN_A_REMOVAL:
+            return passOn(filterCode, [&] { view.remove(late); });
+        case Place::FILTER_IN_A_CLEAR:
+            return passOn(filterCode, [&] { view.clear(); });
+        case Place::KEY_IN_AN_INSERT:
+            return passOn(keyCode, [&] { map.insert(spare); });
+        case Place::KEY_IN_A_FIND:
+            return passOn(keyCode, [&] { (void)map.findElement(idle); });
+        case Place::KEY_IN_A_REPLACEMENT:
+            return passOn(keyCode, [&] { map.insert(late, CollisionResolution::REPLACE_EXISTING); });
+        case Place::DESTRUCTOR_OF_A_REMOVED_OBSERVER:
+            return runInADestructor(code);
         }
     }
 
-    /// Reads the children every way there is.
-    void readChildren() {
-        seen = children.getAllValuesAndProxies();
-        auto const& generic = dynamic_cast<GenericSequenceInterface const&>(*children.getGenericInterface());
+    /// The operation that an observer hears of drops the last handle to it, so that `code` runs in its
+    /// destructor. What `code` raised comes after what the operation raises, for the table to see.
+    void runInADestructor(std::function<void()> const& code) {
+        std::exception_ptr caught;
+        auto observer = std::make_shared<Leaver>(model, code, caught);
+        std::weak_ptr<Leaver> const watched = observer;
+        model->addObserver(std::move(observer));
+        Finally const removed{[&] {
+            if (auto const left = watched.lock())
+                model->removeObserver(left);
+        }};
+        try {
+            idle->setExecutionOrder(7);
+        } catch (...) {
+            if (!caught)
+                throw;
+        }
+        if (caught)
+            std::rethrow_exception(caught);
+    }
+
+    /// The model after the operation of `place` with no code of the caller's: only a destructor's code
+    /// cannot call it off.
+    std::string expectedAfterRefusal(Place place) {
+        if (place != Place::DESTRUCTOR_OF_A_REMOVED_OBSERVER)
+            return before;
+        Transaction const undone = model->beginTransaction(false);
+        idle->setExecutionOrder(7);
+        return ModelState({model}).text;
+    }
+
+    /// The list that the operation of `place` works on.
+    ElementSequence<Container>& list() {
+        return std::get<0>(GetParam()) == Place::ORDER_OF_A_LIST_WITHOUT_OWNER ? copy : children;
+    }
+
+    /// Reads the list every way there is.
+    void readList() {
+        ElementSequence<Container>& read = list();
+        seen = read.getAllValuesAndProxies();
+        auto const& generic = dynamic_cast<GenericSequenceInterface const&>(*read.getGenericInterface());
         for (std::size_t position = 0; position < seen.size(); ++position) {
             EXPECT_EQ(generic.genericIndexOf(seen[position]), static_cast<int>(position));
-            EXPECT_TRUE(children.stores(seen[position]));
-            EXPECT_EQ(children.at(position), seen[position]);
+            EXPECT_TRUE(read.stores(seen[position]));
+            EXPECT_EQ(read.at(position), seen[position]);
         }
     }
 
@@ -133,87 +297,130 @@ public:
 
     std::optional<Transaction> transaction;
     State late;
+    State spare;
     ElementSequence<Container>& children = top->getContainersMutable();
+    ElementSequence<Container> copy{nullptr, false, Container::Meta::containers(), nullptr};
+    std::function<void()> filterCode;
+    StateView view{top.get(), Container::Meta::containers(), children, [this](ModelElement const&) {
+                       if (filterCode)
+                           filterCode();
+                       return true;
+                   }};
+    std::function<void()> keyCode;
+    StateMap map{{},
+                 [this](Container::Impl* container) {
+                     if (keyCode)
+                         keyCode();
+                     return static_cast<unsigned>(container->getName().size());
+                 },
+                 chart.get(),
+                 Chart::Meta::objectMap(),
+                 nullptr};
+    std::string const chartText = toJson(chart);
     std::string beforeTransaction;
     std::string before;
     std::vector<ModelElement> seen;
 };
 
-void expectChangeRefused(std::function<void()> const& operation) {
-    EXPECT_REFUSED(operation(), CannotModifyDuringNotice);
-}
-
-void expectHistoryRefused(std::function<void()> const& operation) {
-    EXPECT_REFUSED(operation(), HistoryInsideTransaction);
-}
-
 Attempt const attempts[] = {
-    {"RenamesAMember", [](CallerCode& scene) { scene.idle->setName(u"renamed"); }, expectChangeRefused},
-    {"MovesAMember", [](CallerCode& scene) { scene.late->setParent(scene.idle); }, expectChangeRefused},
-    {"DestroysAMember", [](CallerCode& scene) { scene.late->destroy(); }, expectChangeRefused},
+    {"RenamesAMember", [](CallerCode& scene) { scene.idle->setName(u"renamed"); }, End::CHANGE_REFUSED},
+    {"MovesAMember", [](CallerCode& scene) { scene.late->setParent(scene.idle); }, End::CHANGE_REFUSED},
+    {"DestroysAMember", [](CallerCode& scene) { scene.late->destroy(); }, End::CHANGE_REFUSED},
     {"PutsAMemberIntoBusy", [](CallerCode& scene) { scene.late->setParent(scene.busy); },
-     expectChangeRefused},
+     End::CHANGE_REFUSED},
     {"PutsBusyIntoAnother", [](CallerCode& scene) { scene.idle->getContainersMutable().add(scene.busy); },
-     expectChangeRefused},
+     End::CHANGE_REFUSED},
     {"AsksAQueryThenRenames",
      [](CallerCode& scene) {
          EXPECT_EQ(query::Query<State>(scene.model).where(State::name() == u"late").find().size(), 1u);
          scene.idle->setName(u"renamed");
      },
-     expectChangeRefused},
+     End::CHANGE_REFUSED},
     {"RepointsATransition",
      [](CallerCode& scene) { scene.start->setSrcPort(scene.late->getDefaultOutPort()); },
-     expectChangeRefused},
-    {"CreatesAnElement", [](CallerCode& scene) { (void)Box::create(scene.model, {}); }, expectChangeRefused},
+     End::CHANGE_REFUSED},
+    {"CreatesAnElement", [](CallerCode& scene) { (void)Box::create(scene.model, {}); }, End::CHANGE_REFUSED},
+    {"LoadsAChart", [](CallerCode& scene) { (void)io::JSONParser().parse(scene.chartText, scene.model); },
+     End::CHANGE_REFUSED},
     {"SortsTheList",
      [](CallerCode& scene) {
-         scene.children.sort([](Container const& left, Container const& right) {
+         scene.list().sort([](Container const& left, Container const& right) {
              return left->getPkid() < right->getPkid();
          });
      },
-     expectChangeRefused},
-    {"ReservesRoomInTheList", [](CallerCode& scene) { scene.children.reserve(64); }, expectChangeRefused},
+     End::CHANGE_REFUSED},
+    {"ReservesRoomInTheList", [](CallerCode& scene) { scene.list().reserve(64); }, End::CHANGE_REFUSED},
+    {"AddsToTheList", [](CallerCode& scene) { scene.list().add(scene.spare); }, End::CHANGE_REFUSED},
+    {"RunsTheSameOperationAgain",
+     [](CallerCode& scene) { scene.runOperation(std::get<0>(scene.GetParam()), [] {}); },
+     End::AS_ITS_OWN_CHANGES},
     {"OpensATransaction",
      [](CallerCode& scene) {
          Transaction inner = scene.model->beginTransaction(false);
          inner.commit();
      },
-     expectChangeRefused},
-    {"Undoes", [](CallerCode& scene) { scene.model->undo(); }, expectHistoryRefused},
-    {"Redoes", [](CallerCode& scene) { scene.model->redo(); }, expectHistoryRefused},
+     End::CHANGE_REFUSED},
+    {"Undoes", [](CallerCode& scene) { scene.model->undo(); }, End::HISTORY_REFUSED},
+    {"Redoes", [](CallerCode& scene) { scene.model->redo(); }, End::HISTORY_REFUSED},
     {"CommitsTheTransactionAroundIt", [](CallerCode& scene) { scene.transaction->commit(); },
-     [](std::function<void()> const& operation) { EXPECT_REFUSED(operation(), InnerTransactionOpen); }},
-    {"EndsTheTransactionAroundIt", [](CallerCode& scene) { scene.transaction.reset(); },
-     [](std::function<void()> const& operation) { EXPECT_REFUSED(operation(), TransactionNotOpen); }},
+     End::INNER_SCOPE_OPEN, true},
+    {"EndsTheTransactionAroundIt", [](CallerCode& scene) { scene.transaction.reset(); }, End::SCOPE_ENDED,
+     true},
     {"EndsTheTransactionAroundItThenUndoes",
      [](CallerCode& scene) {
          scene.transaction.reset();
          scene.model->undo();
      },
-     expectHistoryRefused},
-    {"ReadsTheList", [](CallerCode& scene) { scene.readChildren(); },
-     [](std::function<void()> const& operation) { EXPECT_NO_THROW(operation()); }},
+     End::HISTORY_REFUSED, true},
+    {"Throws", [](CallerCode&) { throw Thrown(); }, End::WHAT_WAS_THROWN},
+    {"ReadsTheList", [](CallerCode& scene) { scene.readList(); }, End::AS_IT_WOULD},
 };
 
 TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     Place const place = std::get<0>(GetParam());
     Attempt const& attempt = std::get<1>(GetParam());
-    attempt.expectEnd([&] { runOperation(place, [&] { attempt.run(*this); }); });
+    std::string const afterRefusal = expectedAfterRefusal(place);
+    End const end = attempt.end != End::AS_ITS_OWN_CHANGES ? attempt.end
+                    : onlyReads(place)                     ? End::AS_IT_WOULD
+                                                           : End::CHANGE_REFUSED;
+    auto const operation = [&] { runOperation(place, [&] { attempt.run(*this); }); };
+    switch (end) {
+    case End::CHANGE_REFUSED:
+        EXPECT_REFUSED(operation(), CannotModifyDuringNotice);
+        break;
+    case End::HISTORY_REFUSED:
+        EXPECT_REFUSED(operation(), HistoryInsideTransaction);
+        break;
+    case End::INNER_SCOPE_OPEN:
+        EXPECT_REFUSED(operation(), InnerTransactionOpen);
+        break;
+    case End::SCOPE_ENDED:
+        EXPECT_REFUSED(operation(), TransactionNotOpen);
+        break;
+    case End::WHAT_WAS_THROWN:
+        EXPECT_THROW(operation(), Thrown);
+        break;
+    case End::AS_IT_WOULD:
+    case End::AS_ITS_OWN_CHANGES:
+        EXPECT_NO_THROW(operation());
+        break;
+    }
 
-    std::string const name = attempt.name;
-    if (name.starts_with("EndsTheTransactionAroundIt")) {
+    if (std::string(attempt.name).starts_with("EndsTheTransactionAroundIt")) {
         // As the transaction's rollback left it.
         EXPECT_FALSE(late);
         EXPECT_EQ(ModelState({model}).text, beforeTransaction);
-    } else if (name == "ReadsTheList") {
-        ASSERT_FALSE(seen.empty());
-        bool const isOrder = place == Place::ORDER_AT_FIRST_CALL || place == Place::ORDER_AT_THIRD_CALL;
-        if (isOrder) { // The order sees the list as it stood before the sort, which then sorts it.
-            EXPECT_THAT(seen, ElementsAre(idle, busy, late));
-            EXPECT_THAT(children, ElementsAre(busy, idle, late));
-        } else {
-            EXPECT_THAT(children, ElementsAreArray(seen));
+    } else if (std::string(attempt.name) == "ReadsTheList") {
+        // The code reads the list as it stood: before the operation, or for the hook, once busy has left it.
+        std::vector<ModelElement> const stood = place == Place::HOOK
+                                                    ? std::vector<ModelElement>{idle, late}
+                                                    : std::vector<ModelElement>{idle, busy, late};
+        EXPECT_EQ(seen, stood);
+        if (sorts(place)) {
+            EXPECT_THAT(list(), ElementsAre(busy, idle, late));
         }
+    } else if (end != End::AS_IT_WOULD) {
+        EXPECT_EQ(ModelState({model}).text, afterRefusal);
     } else {
         EXPECT_EQ(ModelState({model}).text, before);
     }
@@ -222,18 +429,24 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     expectSoundThroughHistoryAndStorage();
 }
 
-std::string caseName(testing::TestParamInfo<std::tuple<Place, Attempt>> const& info) {
-    static char const* const places[] = {"InANotice", "InTheInvalidationHook", "InAnOrderAtItsFirstCall",
-                                         "InAnOrderAtItsThirdCall", "InAQueryCondition"};
-    return std::string(std::get<1>(info.param).name) + places[static_cast<int>(std::get<0>(info.param))];
+std::string caseName(testing::TestParamInfo<std::tuple<Place, Attempt, bool>> const& info) {
+    auto const& [place, attempt, inTransaction] = info.param;
+    return std::string(attempt.name) + placeNames[static_cast<int>(place)] +
+           (inTransaction ? "InATransaction" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlace, CallerCode,
-                         testing::Combine(testing::Values(Place::NOTICE, Place::HOOK,
-                                                          Place::ORDER_AT_FIRST_CALL,
-                                                          Place::ORDER_AT_THIRD_CALL, Place::CONDITION),
-                                          testing::ValuesIn(attempts)),
-                         caseName);
+/// Every attempt at every place, in a transaction and, unless it needs one, outside any.
+std::vector<std::tuple<Place, Attempt, bool>> everyCase() {
+    std::vector<std::tuple<Place, Attempt, bool>> cases;
+    for (int place = 0; place <= static_cast<int>(Place::DESTRUCTOR_OF_A_REMOVED_OBSERVER); ++place)
+        for (Attempt const& attempt : attempts)
+            for (bool const inTransaction : {true, false})
+                if (inTransaction || !attempt.needsTransaction)
+                    cases.emplace_back(static_cast<Place>(place), attempt, inTransaction);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlace, CallerCode, testing::ValuesIn(everyCase()), caseName);
 
 using CallerCodeReads = ChartFixture;
 

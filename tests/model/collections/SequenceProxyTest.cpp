@@ -346,6 +346,40 @@ TEST_F(ArrivingInAList, AProxyForAnElementThatTheListHoldsCountsAsHeld) {
     EXPECT_THAT(findFaults(model), IsEmpty());
 }
 
+TEST_F(ArrivingInAList, BroughtToAnIndexGoesWhereThatIndexLayWhenTheCallCame) {
+    // idle, a proxy for the box, busy, another proxy for it, late: every index from 0 to 5 may be asked for.
+    model->setUndoLimit(10);
+    State const late = add(top, u"late");
+    boost::uuids::uuid const uuid{{0x21}};
+    children.insert(children.begin() + 1, cast<Container>(model->createProxy({u"ir.Box", uuid})));
+    children.insert(children.begin() + 3, cast<Container>(model->createProxy({u"ir.AtomicBox", uuid})));
+    Box const box = AtomicBox::create(model, uuid);
+    auto const asFound = stored(children);
+    // The box arrives in the first proxy's place and the other goes, taking the members after it down with
+    // it.
+    std::vector<ModelElement> const broughtTo[] = {
+        {box, idle, busy, late}, // the first place
+        {idle, box, busy, late}, // the first proxy's
+        {idle, busy, box, late}, // busy's, which it trades for the first proxy's
+        {idle, late, busy, box}, // the other proxy's, where late stands now
+        {idle, late, busy, box}, // late's
+        {idle, late, busy, box}, // the end, which is the last place now
+    };
+    for (unsigned long index = 0; index < std::size(broughtTo); ++index) {
+        SCOPED_TRACE("at " + std::to_string(index));
+        genericOf(box).genericEnsureAt(box, index);
+        EXPECT_EQ(stored(children), broughtTo[index]);
+        EXPECT_THAT(findFaults(model), IsEmpty());
+        ASSERT_TRUE(model->undo());
+        EXPECT_EQ(stored(children), asFound);
+        ASSERT_TRUE(model->redo());
+        EXPECT_EQ(stored(children), broughtTo[index]);
+        ASSERT_TRUE(model->undo());
+    }
+    EXPECT_REFUSED(genericOf(box).genericEnsureAt(box, 6), PositionOutOfRange);
+    EXPECT_EQ(stored(children), asFound);
+}
+
 TEST_F(SequenceProxy, OfALinkedModelStandsOnceWhenItsElementGoesAndComesBack) {
     Model linked = Model::createBeside(model, u"linked");
     State const away = ExclusiveState::create(linked, {});

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vq/model/core/CallerCode.hpp>
 #include <vq/model/core/ChangeScope.hpp>
 #include <vq/model/core/Edits.hpp>
 #include <vq/model/core/ModelElementImpl.hpp>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <typeinfo>
+#include <vector>
 
 namespace rq::zero {
 namespace internal {
@@ -22,13 +25,15 @@ struct MemberOf {
 /// The base of every collection that holds a many-valued property.
 ///
 /// Most are members of their element. One that a caller makes keeps its owner's memory instead, and may be
-/// deleted at any time but during one of its own operations: an observer or a sort's order that such an
-/// operation runs must not delete it, since the operation goes on in it. One without an owner is a plain
-/// copy, whose changes are neither announced nor logged.
+/// deleted at any time but during one of its own operations: the caller's code that such an operation runs
+/// (an observer, a sort's order, a view's filter, a map's key function) must not delete it, since the
+/// operation goes on in it. One without an owner is a plain copy, whose changes are neither announced nor
+/// logged.
 class AbstractOwnedCollection {
 public:
     /// Makes the changes inside it all-or-nothing, and one step of history, without counting as a
-    /// transaction. Raises if the owner is destroyed or a proxy.
+    /// transaction. Raises if the owner is destroyed or a proxy, and for a collection without an owner, if
+    /// one of its own operations is running the caller's code.
     class Operation {
     public:
         explicit Operation(AbstractOwnedCollection const& collection);
@@ -82,6 +87,50 @@ protected:
     /// Whether this is the owner's own collection, and not one that a caller made.
     bool isMember() const noexcept { return m_isMember; }
 
+    /// While it stands, an operation of the collection runs code of the caller's. That code may read the
+    /// models but not change them (see `internal::CallerCode`), and the collection refuses its own changes
+    /// with `CannotModifyDuringNotice`. The models are the owner's or, for a collection without an owner,
+    /// which belongs to no model, those of the elements that it is shown. A model that is closed, or that no
+    /// element shows, is not guarded, but the collection still is. Such scopes nest.
+    class CallerCodeScope {
+    public:
+        explicit CallerCodeScope(AbstractOwnedCollection const& collection) noexcept;
+        CallerCodeScope(CallerCodeScope const&) = delete;
+        CallerCodeScope& operator=(CallerCodeScope const&) = delete;
+        ~CallerCodeScope();
+
+        /// For a collection without an owner, guards the model of `element` too.
+        void show(ModelElement::Impl const& element);
+
+        /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation.
+        void checkUnbroken() const;
+
+    private:
+        void guard(Model::Impl const& model);
+
+        AbstractOwnedCollection const& m_collection;
+        std::optional<internal::CallerCode> m_first;
+        std::vector<std::unique_ptr<internal::CallerCode>> m_others; ///< Only for elements of several groups.
+        bool m_wasRunning;
+    };
+
+    /// Answers what `code` answers, run as the caller's code of one of the collection's operations on
+    /// `element`.
+    template <class Code>
+    auto runCallerCode(ModelElement::Impl const& element, Code const& code) const {
+        CallerCodeScope scope(*this);
+        scope.show(element);
+        auto result = code();
+        scope.checkUnbroken();
+        return result;
+    }
+
+    /// Raises `CannotModifyDuringNotice` while the caller's code of one of the collection's operations runs.
+    void checkNotRunningCallerCode() const {
+        if (m_isRunningCallerCode)
+            refuse<rq0::messages::CannotModifyDuringNotice>();
+    }
+
     /// Runs `body` as one announced operation.
     template <class Body>
     void change(Body const& body) {
@@ -99,7 +148,7 @@ protected:
         else if (m_owner)
             m_owner->apply(WhileAlive<E>{watch(), std::forward<E>(edit)}, effect);
         else
-            edit.toggle();
+            toggleUnlogged(edit);
     }
 
     /// `other` as the base `Collection`. Raises unless it is of this collection's very class.
@@ -135,12 +184,20 @@ private:
         }
     };
 
+    /// No model refuses the changes of a collection without an owner, so it refuses them itself.
+    template <class E>
+    void toggleUnlogged(E& edit) {
+        checkNotRunningCallerCode();
+        edit.toggle();
+    }
+
     std::weak_ptr<void> watch() const;
     void leaveOwner() noexcept;
 
     ModelElement::Impl* m_owner;
     meta::Property m_property;
     bool m_isMember;
+    mutable bool m_isRunningCallerCode = false;
 };
 
 } // namespace rq::zero

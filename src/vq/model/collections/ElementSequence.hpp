@@ -97,7 +97,8 @@ public:
     /// `isLess` must be a strict weak ordering, as for the standard library's sort. It is the caller's code
     /// inside an operation: it sees the list as it stood before the sort, and may read the model, but a
     /// change, transaction, undo or redo that it starts is refused, and the sort then raises that error and
-    /// changes nothing. Costs what sorting the handles in a vector does, and a copy of them for history.
+    /// changes nothing. For a list without an owner, that model is the one of each element that it holds.
+    /// Costs what sorting the handles in a vector does, and a copy of them for history.
     template <class Less>
     void sort(Less isLess) {
         this->sortStored([&isLess](ModelElement const& left, ModelElement const& right) {

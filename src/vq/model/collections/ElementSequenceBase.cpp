@@ -112,6 +112,7 @@ void ElementSequenceBase::visitProxiesStandingFor(ModelElement const& element, V
 }
 
 void ElementSequenceBase::reserve(std::size_t count) {
+    checkNotRunningCallerCode();
     if (ModelElement::Impl const* const owner = getOwner(); owner && !owner->model().isClosed())
         owner->model().group().log().checkNotInCallerCode();
     m_elements.reserve(count);
@@ -145,7 +146,8 @@ std::unique_ptr<GenericCollectionInterface> ElementSequenceBase::createGenericIn
     });
 }
 
-std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement const& element) {
+std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement const& element,
+                                          std::size_t* follower) {
     checkInsertPosition(position, size());
     if (!element)
         return size();
@@ -155,7 +157,7 @@ std::size_t ElementSequenceBase::insertAt(std::size_t position, ModelElement con
     checkCircularContainment(element);
     std::size_t stored = position;
     change([&] {
-        stored = storeInProxysPlaceOrBefore(position, element);
+        stored = storeInProxysPlaceOrBefore(position, element, follower);
         linkStored(element);
     });
     return stored;
@@ -220,17 +222,17 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
 ElementSequenceBase::Sorting::Sorting(ElementSequenceBase& sequence)
     : m_sequence(sequence), m_operation(sequence) {
     sequence.modifying();
-    if (ModelElement::Impl const* const owner = sequence.getOwner())
-        m_order.emplace(owner->model().group());
+    m_order.emplace(sequence);
+    if (!sequence.getOwner())
+        for (ModelElement const& stored : sequence.m_elements)
+            m_order->show(*stored.get());
 }
 
 ElementSequenceBase::Sorting::~Sorting() = default;
 
 void ElementSequenceBase::Sorting::finish() {
-    if (m_order) {
-        m_order->checkUnbroken();
-        m_order.reset();
-    }
+    m_order->checkUnbroken();
+    m_order.reset();
     if (!m_sorted.empty())
         m_sequence.edit(0, m_sequence.size(),
                         internal::Exchange<HandleList>{&m_sequence.m_elements, std::move(m_sorted)});
@@ -398,8 +400,8 @@ void ElementSequenceBase::edit(std::size_t first, std::size_t last, E&& edit, Ef
         apply(std::forward<E>(edit), effect);
 }
 
-std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position,
-                                                            ModelElement const& element) {
+std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element,
+                                                            std::size_t* follower) {
     std::size_t const proxy = m_isUnique && !element->isProxy() ? findProxyStandingFor(element) : size();
     if (proxy == size()) {
         storeBefore(position, element);
@@ -408,8 +410,11 @@ std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position
     storeAt(proxy, element);
     // Proxies with other ids can stand for it as well, all of them after the first, and they go.
     for (std::size_t other = findProxyStandingFor(element); other != size();
-         other = findProxyStandingFor(element))
+         other = findProxyStandingFor(element)) {
         dropRange(other, other + 1);
+        if (follower && other < *follower)
+            --*follower;
+    }
     return proxy;
 }
 

@@ -4,7 +4,6 @@
 #include <vq/model/collections/ProxyIndex.hpp>
 #include <vq/model/collections/ReferenceCollection.hpp>
 #include <vq/model/collections/SaturatedBloomFilter.hpp>
-#include <vq/model/core/CallerCode.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -88,16 +87,17 @@ protected:
         return m_elements[position];
     }
 
-    /// Answers where the element stands afterwards.
-    std::size_t insertAt(std::size_t position, ModelElement const& element);
+    /// Answers where the element stands afterwards. A proxy that goes, where the element takes another one's
+    /// place, takes `follower` down with the members after it, if it is given.
+    std::size_t insertAt(std::size_t position, ModelElement const& element, std::size_t* follower = nullptr);
     void assignAt(std::size_t position, ModelElement const& element);
     void eraseAt(std::size_t position);
     void eraseRange(std::size_t first, std::size_t last);
 
     /// Sorts the stored handles stably by `isLess`, under one notice and as one edit, which history takes
-    /// back whole; a sequence in order takes no edit. `isLess` runs as the caller's code
-    /// (`internal::CallerCode`): it sees the sequence as it stood, and a change that it tries ends the sort
-    /// with that error.
+    /// back whole; a sequence in order takes no edit. `isLess` runs as the caller's code (`CallerCodeScope`,
+    /// which a sequence without an owner shows every element): it sees the sequence as it stood, and a change
+    /// that it tries ends the sort with that error.
     template <class Less>
     void sortStored(Less const& isLess);
 
@@ -176,8 +176,10 @@ private:
     // The edits. Each changes the stored handles and nothing else.
 
     /// Stores `element` where a unique sequence holds the first proxy for it, and drops any other proxy for
-    /// it, or else stores it before `position`. Answers where it stands.
-    std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element);
+    /// it, or else stores it before `position`. Answers where it stands. `follower`, if given, moves down
+    /// with the members after each proxy that goes.
+    std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element,
+                                           std::size_t* follower = nullptr);
     void storeBefore(std::size_t position, ModelElement const& element);
     void storeAt(std::size_t position, ModelElement const& element,
                  internal::Effect effect = internal::Effect::STRUCTURE);
@@ -226,7 +228,7 @@ public:
 private:
     ElementSequenceBase& m_sequence;
     Operation m_operation;
-    std::optional<internal::CallerCode> m_order; ///< None for a sequence without an owner.
+    std::optional<CallerCodeScope> m_order;
     internal::HandleList m_sorted; ///< Empty unless the sequence was out of order, and so held two or more.
 };
 

@@ -10,7 +10,9 @@ class ElementSequenceBase::GenericSequence final
 public:
     using WrapperInterface::WrapperInterface;
 
-    /// An element that a unique sequence holds already trades places with the one at `index`.
+    /// An element that a unique sequence holds already trades places with the one at `index`. The index is
+    /// one of the list as it stands when the call comes: where the element takes a proxy's place and other
+    /// proxies for it go, it moves down with the members after them, and the end is then the last place.
     void genericEnsureAt(ModelElement const& element, unsigned long index) override;
 
     ModelElement genericAt(unsigned long index) const override;

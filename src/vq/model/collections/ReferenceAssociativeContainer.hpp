@@ -81,7 +81,10 @@ protected:
 
     template <class Handle>
     K keyOf(Handle const& element) const {
-        return m_keyFunction(static_cast<typename V::Impl*>(element.core()));
+        auto* const member = static_cast<typename V::Impl*>(element.core());
+        if (this->isMember())
+            return m_keyFunction(member);
+        return this->runCallerCode(*member, [&] { return m_keyFunction(member); });
     }
 
     bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }

@@ -61,6 +61,10 @@ bool SubsetView::hasMember(ModelElement const& element) const {
     return element && passesFilter(element) && m_superset.find(element) != m_superset.size();
 }
 
+bool SubsetView::runFilter(ModelElement const& element) const {
+    return m_superset.runCallerCode(*element.get(), [&] { return (*m_filter)(element); });
+}
+
 std::unique_ptr<GenericCollectionInterface> SubsetView::createGenericInterface() {
     return std::make_unique<WrapperInterface<SubsetView>>(*this);
 }

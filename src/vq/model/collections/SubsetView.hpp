@@ -64,7 +64,10 @@ private:
     void release() noexcept final {}
     void releaseDestroyed() noexcept final {}
 
-    bool passesFilter(ModelElement const& element) const { return !m_filter || (*m_filter)(element); }
+    bool passesFilter(ModelElement const& element) const { return !m_filter || runFilter(element); }
+
+    /// The filter is the caller's code, which may read the superset's model but not change it.
+    bool runFilter(ModelElement const& element) const;
     std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last) const;
 
     ElementSequenceBase& m_superset;

@@ -2,7 +2,7 @@
 
 namespace rq::zero::internal {
 
-CallerCode::CallerCode(ModelGroup& group)
+CallerCode::CallerCode(ModelGroup& group) noexcept
     : m_watch(&group, ChangeScope::Watching()),
       m_log(group.log()),
       m_wasInCallerCode(m_log.enterCallerCode()) {}

@@ -5,7 +5,8 @@
 namespace rq::zero::internal {
 
 /// While it stands, code of the caller's runs inside an operation of the library: an observer's notice, the
-/// invalidation hook, a sort's order or a query's condition.
+/// invalidation hook, a sort's order, a query's condition, a view's filter, a caller's map's key function, or
+/// the destructor of an object of the caller's that the operation lets go of.
 ///
 /// That code may read the models of `group`, but every change, transaction, undo and redo that it starts is
 /// refused with `CannotModifyDuringNotice` or `HistoryInsideTransaction`, and stored proxies stay unresolved.
@@ -14,10 +15,13 @@ namespace rq::zero::internal {
 /// handles to it stay sound; `checkUnbroken` then tells the operation to end. Such scopes nest.
 class CallerCode {
 public:
-    explicit CallerCode(ModelGroup& group);
+    explicit CallerCode(ModelGroup& group) noexcept;
     CallerCode(CallerCode const&) = delete;
     CallerCode& operator=(CallerCode const&) = delete;
     ~CallerCode();
+
+    /// Whether this guards `group`.
+    bool guards(ModelGroup& group) const noexcept { return &m_log == &group.log(); }
 
     /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation.
     void checkUnbroken() const {

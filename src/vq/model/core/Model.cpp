@@ -77,11 +77,13 @@ void Model::Impl::removeObserver(std::shared_ptr<ModelObserver> const& observer)
 void Model::Impl::notifyObservers(std::function<void(ModelObserver&)> const& notice) {
     Model const self(this);
     internal::CallerCode const observing(*m_group);
-    auto const observers = m_observers;
-    for (auto const& observer : *observers) {
+    for (auto observers = m_observers; auto const& observer : *observers) {
         notice(*observer);
         observing.checkUnbroken();
     }
+    // An observer that was removed meanwhile dies with the copy above, and its destructor may have ended a
+    // transaction too.
+    observing.checkUnbroken();
 }
 
 ModelElement Model::Impl::createProxy(ProxyId const& id) {

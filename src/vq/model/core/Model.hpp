@@ -120,6 +120,9 @@ public:
     // The rest is for the framework.
 
     internal::ModelGroup& group() const noexcept { return *m_group; }
+
+    /// The group, or null once the model is closed.
+    internal::ModelGroup* findGroup() const noexcept { return m_group.get(); }
     internal::ElementRegistry& registry() const noexcept { return *m_registry; }
 
     /// True once the last handle has gone and the elements with it.

@@ -11,7 +11,9 @@ namespace rq::zero {
 ///
 /// An observer is the caller's code inside an operation (see `internal::CallerCode`): it may read the model,
 /// but an attempt to change it raises `CannotModifyDuringNotice`, and proxies stay unresolved. One that
-/// throws calls off the change that it heard about. Rollback, undo and redo give no notices.
+/// throws calls off the change that it heard about. Rollback, undo and redo give no notices. One that is
+/// removed during a notice, and held by nothing else, dies once every observer has had that notice, and its
+/// destructor is the caller's code too.
 class ModelObserver {
 public:
     virtual ~ModelObserver() = default;
