@@ -458,6 +458,23 @@ TEST_F(CallerCodeReads, AQueryConditionFindsWhatAStoredProxyStandsFor) {
                 ElementsAre(later));
 }
 
+TEST_F(CallerCodeReads, TheOrderOfAListWithoutOwnerChangesNoModelThatItsElementsBelongTo) {
+    Model const other = Model::create();
+    State const stranger = ExclusiveState::create(other, {});
+    ElementSequence<State> list(nullptr, false, Container::Meta::containers(), nullptr);
+    for (State const& state : {idle, stranger, busy})
+        list.add(state);
+    for (State const& renamed : {stranger, busy}) {
+        auto const renaming = [&](State const&, State const&) {
+            renamed->setName(u"renamed");
+            return false;
+        };
+        EXPECT_REFUSED(list.sort(renaming), CannotModifyDuringNotice);
+        EXPECT_NE(renamed->getName(), u"renamed");
+    }
+    EXPECT_THAT(list, ElementsAre(idle, stranger, busy));
+}
+
 TEST_F(CallerCodeReads, ALoopOverAViewEndsAfterItsMembersWhenTheListBehindItGrows) {
     auto const first = cast<Data>(top->createIntoSymbols(Data::Builder().setName(u"first"), {}));
     auto const second = cast<Data>(top->createIntoSymbols(Data::Builder().setName(u"second"), {}));
