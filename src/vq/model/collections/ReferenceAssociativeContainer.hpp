@@ -82,9 +82,7 @@ protected:
     template <class Handle>
     K keyOf(Handle const& element) const {
         auto* const member = static_cast<typename V::Impl*>(element.core());
-        if (this->isMember())
-            return m_keyFunction(member);
-        return this->runCallerCode(*member, [&] { return m_keyFunction(member); });
+        return this->isMember() ? m_keyFunction(member) : callersKeyOf(member);
     }
 
     bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }
@@ -121,6 +119,11 @@ private:
 
     void releaseDestroyed() noexcept final {
         std::erase_if(m_container, [](value_type const& entry) { return !entry.second; });
+    }
+
+    /// A caller's key function is the caller's code.
+    [[gnu::noinline]] K callersKeyOf(typename V::Impl* member) const {
+        return this->runCallerCode(*member, [&] { return m_keyFunction(member); });
     }
 
     Entries m_container;
