@@ -415,6 +415,9 @@ std::size_t ElementSequenceBase::storeInProxysPlaceOrBefore(std::size_t position
         if (follower && other < *follower)
             --*follower;
     }
+    // The sequence grew no longer, so what followed its end follows its last member.
+    if (follower && *follower == size())
+        --*follower;
     return proxy;
 }
 

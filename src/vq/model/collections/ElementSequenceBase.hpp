@@ -87,8 +87,8 @@ protected:
         return m_elements[position];
     }
 
-    /// Answers where the element stands afterwards. A proxy that goes, where the element takes another one's
-    /// place, takes `follower` down with the members after it, if it is given.
+    /// Answers where the element stands afterwards. Where the element takes a proxy's place, `follower`, if
+    /// given, is a position that moves as storeInProxysPlaceOrBefore says.
     std::size_t insertAt(std::size_t position, ModelElement const& element, std::size_t* follower = nullptr);
     void assignAt(std::size_t position, ModelElement const& element);
     void eraseAt(std::size_t position);
@@ -176,8 +176,9 @@ private:
     // The edits. Each changes the stored handles and nothing else.
 
     /// Stores `element` where a unique sequence holds the first proxy for it, and drops any other proxy for
-    /// it, or else stores it before `position`. Answers where it stands. `follower`, if given, moves down
-    /// with the members after each proxy that goes.
+    /// it, or else stores it before `position`. Answers where it stands. Where it takes a proxy's place,
+    /// `follower`, if given, moves down with the members after each proxy that goes, and from the end to the
+    /// last member.
     std::size_t storeInProxysPlaceOrBefore(std::size_t position, ModelElement const& element,
                                            std::size_t* follower = nullptr);
     void storeBefore(std::size_t position, ModelElement const& element);

@@ -9,14 +9,9 @@ void GenericSequence::genericEnsureAt(ModelElement const& element, unsigned long
     ModelElement const admitted = sequence.admit(element);
     if (!admitted)
         return;
-    // An element that takes a proxy's place makes the list no longer, and so goes last for the end.
-    bool const takesProxysPlace =
-        sequence.isUnique() && !admitted->isProxy() && sequence.holdsProxyFor(admitted);
     Operation operation(sequence);
     std::size_t target = index;
     std::size_t const position = sequence.insertAt(index, admitted, &target);
-    if (takesProxysPlace && target == sequence.size())
-        --target;
     checkPosition(target, sequence.size());
     sequence.swapPositions(position, target);
     operation.commit();
