@@ -112,7 +112,8 @@ using DuplicateModelName = CatalogMessage<"DuplicateModelName",
     "One of the linked models is already named '{0}'.">;
 
 using CannotModifyDuringNotice = CatalogMessage<"CannotModifyDuringNotice",
-    "An observer may read the model, but not change it.">;
+    "The caller's code that runs inside an operation, such as an observer, a filter, a key function or an "
+    "order, may read the model, but not change it.">;
 
 using TransactionNotOpen = CatalogMessage<"TransactionNotOpen",
     "The transaction has already ended.">;

@@ -27,37 +27,64 @@ AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const* col
         collection->checkNotRunningCallerCode();
 }
 
+/// The groups of a collection without an owner after the first, and what their logs had before `run`.
+struct AbstractOwnedCollection::CallerCodeScope::Others {
+    struct Entry {
+        internal::ModelGroup* group;
+        unsigned outer;
+    };
+
+    std::vector<Entry> entries;
+};
+
 AbstractOwnedCollection::CallerCodeScope::CallerCodeScope(AbstractOwnedCollection const& collection) noexcept
-    : m_collection(collection), m_wasRunning(std::exchange(collection.m_isRunningCallerCode, true)) {
+    : m_collection(collection) {
     if (ModelElement::Impl const* const owner = collection.getOwner())
-        guard(owner->model());
+        if (internal::ModelGroup* const group = owner->model().findGroup())
+            hold(*group);
 }
 
 AbstractOwnedCollection::CallerCodeScope::~CallerCodeScope() {
-    m_collection.m_isRunningCallerCode = m_wasRunning;
+    // Each may close its models, which ends no other group.
+    if (m_others)
+        for (Others::Entry const& other : m_others->entries)
+            other.group->release();
+    if (m_group)
+        m_group->release();
 }
 
-void AbstractOwnedCollection::CallerCodeScope::show(ModelElement::Impl const& element) {
-    if (!m_collection.getOwner())
-        guard(element.model());
+void AbstractOwnedCollection::CallerCodeScope::hold(internal::ModelGroup& group) noexcept {
+    group.hold();
+    m_group = &group;
 }
 
-void AbstractOwnedCollection::CallerCodeScope::checkUnbroken() const {
-    if (m_first)
-        m_first->checkUnbroken();
-    for (auto const& other : m_others)
-        other->checkUnbroken();
-}
-
-void AbstractOwnedCollection::CallerCodeScope::guard(Model::Impl const& model) {
-    internal::ModelGroup* const group = model.findGroup();
-    if (!group || (m_first && m_first->guards(*group)) ||
-        std::ranges::any_of(m_others, [&](auto const& other) { return other->guards(*group); }))
+void AbstractOwnedCollection::CallerCodeScope::showOther(internal::ModelGroup* group) {
+    if (!group)
         return;
-    if (!m_first)
-        m_first.emplace(*group);
-    else
-        m_others.push_back(std::make_unique<internal::CallerCode>(*group));
+    if (!m_group)
+        return hold(*group);
+    if (!m_others)
+        m_others = std::make_unique<Others>();
+    if (std::ranges::any_of(m_others->entries,
+                            [&](Others::Entry const& other) { return other.group == group; }))
+        return;
+    m_others->entries.push_back({group, 0});
+    group->hold();
+}
+
+void AbstractOwnedCollection::CallerCodeScope::enterOthers() const noexcept {
+    for (Others::Entry& other : m_others->entries)
+        other.outer = other.group->log().enterCallerCode();
+}
+
+void AbstractOwnedCollection::CallerCodeScope::leaveOthers() const noexcept {
+    for (Others::Entry const& other : m_others->entries)
+        other.group->log().leaveCallerCode(other.outer);
+}
+
+void AbstractOwnedCollection::CallerCodeScope::checkOthers() const {
+    for (Others::Entry const& other : m_others->entries)
+        internal::CallerCode::checkUnbroken(other.group->log());
 }
 
 std::weak_ptr<void> AbstractOwnedCollection::watch() const {

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace rq::zero {
@@ -87,42 +89,114 @@ protected:
     /// Whether this is the owner's own collection, and not one that a caller made.
     bool isMember() const noexcept { return m_isMember; }
 
-    /// While it stands, an operation of the collection runs code of the caller's. That code may read the
-    /// models but not change them (see `internal::CallerCode`), and the collection refuses its own changes
-    /// with `CannotModifyDuringNotice`. The models are the owner's or, for a collection without an owner,
-    /// which belongs to no model, those of the elements that it is shown. A model that is closed, or that no
-    /// element shows, is not guarded, but the collection still is. Such scopes nest.
+    /// One operation of the collection that runs code of the caller's. While it stands, the models stay open
+    /// whatever handles that code drops; the code itself runs through `run`, and may read the models but not
+    /// change them (see `internal::CallerCode`), while the collection refuses its own changes with
+    /// `CannotModifyDuringNotice`. The models are the owner's or, for a collection without an owner, which
+    /// belongs to no model, those of the elements that it is shown. A model that is closed, or that no
+    /// element shows, is not guarded, but the collection still is. Such scopes nest, and each call costs
+    /// about a flag.
     class CallerCodeScope {
     public:
         explicit CallerCodeScope(AbstractOwnedCollection const& collection) noexcept;
         CallerCodeScope(CallerCodeScope const&) = delete;
         CallerCodeScope& operator=(CallerCodeScope const&) = delete;
+
+        /// May close the models.
         ~CallerCodeScope();
 
-        /// For a collection without an owner, guards the model of `element` too.
-        void show(ModelElement::Impl const& element);
+        /// For a collection without an owner, guards the model of `element` too. Not while `run` runs.
+        void show(ModelElement::Impl const& element) {
+            if (!m_collection.getOwner())
+                if (internal::ModelGroup* const group = element.model().findGroup(); group != m_group)
+                    showOther(group);
+        }
 
-        /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation.
-        void checkUnbroken() const;
+        /// Answers what `code` answers, run as the caller's code. Raises `TransactionNotOpen` after it if the
+        /// code has ended a transaction around the operation. A scope runs one code at a time.
+        template <class Code>
+        auto run(Code const& code) const {
+            Running const running(*this);
+            if constexpr (std::is_void_v<std::invoke_result_t<Code const&>>) {
+                internal::CallerCode::marking(code);
+                running.checkUnbroken();
+            } else {
+                auto result = internal::CallerCode::marking(code);
+                running.checkUnbroken();
+                return result;
+            }
+        }
+
+        /// The same, for code that is given `element`.
+        template <class Code>
+        auto run(ModelElement::Impl const& element, Code const& code) {
+            show(element);
+            return run(code);
+        }
 
     private:
-        void guard(Model::Impl const& model);
+        struct Others;
+
+        /// The caller's code runs while it stands.
+        class Running {
+        public:
+            explicit Running(CallerCodeScope const& scope) noexcept
+                : m_scope(scope),
+                  m_wasRunning(std::exchange(scope.m_collection.m_isRunningCallerCode, true)) {
+                if (scope.m_group)
+                    scope.m_outer = scope.m_group->log().enterCallerCode();
+                if (scope.m_others)
+                    scope.enterOthers();
+            }
+
+            Running(Running const&) = delete;
+            Running& operator=(Running const&) = delete;
+
+            ~Running() {
+                if (m_scope.m_others)
+                    m_scope.leaveOthers();
+                if (m_scope.m_group)
+                    m_scope.m_group->log().leaveCallerCode(m_scope.m_outer);
+                m_scope.m_collection.m_isRunningCallerCode = m_wasRunning;
+            }
+
+            void checkUnbroken() const {
+                if (m_scope.m_group)
+                    internal::CallerCode::checkUnbroken(m_scope.m_group->log());
+                if (m_scope.m_others)
+                    m_scope.checkOthers();
+            }
+
+        private:
+            CallerCodeScope const& m_scope;
+            bool m_wasRunning;
+        };
+
+        void hold(internal::ModelGroup& group) noexcept;
+        [[gnu::noinline]] void showOther(internal::ModelGroup* group);
+        [[gnu::noinline]] void enterOthers() const noexcept;
+        [[gnu::noinline]] void leaveOthers() const noexcept;
+        [[gnu::noinline]] void checkOthers() const;
 
         AbstractOwnedCollection const& m_collection;
-        std::optional<internal::CallerCode> m_first;
-        std::vector<std::unique_ptr<internal::CallerCode>> m_others; ///< Only for elements of several groups.
-        bool m_wasRunning;
+        internal::ModelGroup* m_group = nullptr; ///< The first model's, and mostly the only one.
+        mutable unsigned m_outer = 0;            ///< What the group's log had before `run`.
+        std::unique_ptr<Others> m_others;        ///< Only for elements of several groups.
     };
 
     /// Answers what `code` answers, run as the caller's code of one of the collection's operations on
     /// `element`.
     template <class Code>
     auto runCallerCode(ModelElement::Impl const& element, Code const& code) const {
-        CallerCodeScope scope(*this);
-        scope.show(element);
-        auto result = code();
-        scope.checkUnbroken();
-        return result;
+        return CallerCodeScope(*this).run(element, code);
+    }
+
+    /// For an operation of a collection of the caller's, which may run code of the caller's and go on after
+    /// it: keeps the models open until the operation ends. Empty for a collection of the model's own.
+    std::optional<CallerCodeScope> keepModelsOpen() const {
+        if (m_isMember)
+            return std::nullopt;
+        return std::optional<CallerCodeScope>(std::in_place, *this);
     }
 
     /// Raises `CannotModifyDuringNotice` while the caller's code of one of the collection's operations runs.

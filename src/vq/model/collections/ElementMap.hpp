@@ -106,22 +106,21 @@ public:
 
 template <class K, class V, class Entries>
 void ElementMapBase<K, V, Entries>::insert(V const& element, CollisionResolution onCollision) {
+    auto const heldOpen = this->keepModelsOpen();
     ModelElement const newcomer = element;
     if (!this->prepareToInsert(newcomer))
         return;
-    ModelElement const occupant = (*this)[this->keyOf(newcomer)];
-    if (!occupant) {
-        this->insertMember(newcomer);
+    K const key = this->keyOf(newcomer);
+    ModelElement const occupant = (*this)[key];
+    if (occupant && (occupant == newcomer || onCollision == CollisionResolution::KEEP_EXISTING))
         return;
-    }
-    if (occupant == newcomer || onCollision == CollisionResolution::KEEP_EXISTING)
-        return;
-    if (onCollision != CollisionResolution::REPLACE_EXISTING)
+    if (occupant && onCollision != CollisionResolution::REPLACE_EXISTING)
         refuse<rq0::messages::UniquenessConstraint>();
     this->checkCircularContainment(newcomer);
     this->change([&] {
-        this->unlink(occupant);
-        this->store(newcomer, internal::Effect::STRUCTURE);
+        if (occupant)
+            this->unlink(occupant);
+        this->storeUnder(key, newcomer, internal::Effect::STRUCTURE);
         this->link(newcomer);
     });
 }

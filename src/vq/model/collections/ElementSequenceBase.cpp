@@ -220,19 +220,16 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
 }
 
 ElementSequenceBase::Sorting::Sorting(ElementSequenceBase& sequence)
-    : m_sequence(sequence), m_operation(sequence) {
+    : m_sequence(sequence), m_operation(sequence), m_order(sequence) {
     sequence.modifying();
-    m_order.emplace(sequence);
     if (!sequence.getOwner())
         for (ModelElement const& stored : sequence.m_elements)
-            m_order->show(*stored.get());
+            m_order.show(*stored.get());
 }
 
 ElementSequenceBase::Sorting::~Sorting() = default;
 
 void ElementSequenceBase::Sorting::finish() {
-    m_order->checkUnbroken();
-    m_order.reset();
     if (!m_sorted.empty())
         m_sequence.edit(0, m_sequence.size(),
                         internal::Exchange<HandleList>{&m_sequence.m_elements, std::move(m_sorted)});

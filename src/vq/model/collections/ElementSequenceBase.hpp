@@ -207,6 +207,22 @@ public:
     Sorting& operator=(Sorting const&) = delete;
     ~Sorting();
 
+    /// Sorts the copy, if the sequence is out of order. Raises `TransactionNotOpen` if the order has ended a
+    /// transaction around the sort.
+    template <class Less>
+    void sort(Less const& isLess) {
+        m_order.run([&] {
+            if (!isInOrder(isLess)) {
+                m_sorted = m_sequence.m_elements.copy();
+                std::stable_sort(m_sorted.begin(), m_sorted.end(), isLess);
+            }
+        });
+    }
+
+    /// Lets the copy take the sequence's place.
+    void finish();
+
+private:
     template <class Less>
     bool isInOrder(Less const& isLess) const {
         internal::HandleList const& stored = m_sequence.m_elements;
@@ -217,27 +233,16 @@ public:
         return true;
     }
 
-    template <class Less>
-    void sort(Less const& isLess) {
-        m_sorted = m_sequence.m_elements.copy();
-        std::stable_sort(m_sorted.begin(), m_sorted.end(), isLess);
-    }
-
-    /// Raises `TransactionNotOpen` if the order has ended a transaction around the sort.
-    void finish();
-
-private:
     ElementSequenceBase& m_sequence;
     Operation m_operation;
-    std::optional<CallerCodeScope> m_order;
+    CallerCodeScope m_order;       ///< Keeps the models open until the sort has ended.
     internal::HandleList m_sorted; ///< Empty unless the sequence was out of order, and so held two or more.
 };
 
 template <class Less>
 void ElementSequenceBase::sortStored(Less const& isLess) {
     Sorting sorting(*this);
-    if (!sorting.isInOrder(isLess))
-        sorting.sort(isLess);
+    sorting.sort(isLess);
     sorting.finish();
 }
 

@@ -89,7 +89,11 @@ protected:
 
     /// Whatever is filed under the element's key makes way, and leaves it the entry.
     [[gnu::flatten]] void store(ModelElement const& element, internal::Effect effect) final {
-        K const key = keyOf(element);
+        storeUnder(keyOf(element), element, effect);
+    }
+
+    /// The same, with the key that the element gives.
+    void storeUnder(K const& key, ModelElement const& element, internal::Effect effect) {
         V const member = internal::knownAs<V>(element);
         if (const_iterator const entry = find(key); entry != end())
             this->apply(internal::Exchange<V>{const_cast<V*>(&entry->second), member}, effect);

@@ -10,22 +10,28 @@ SubsetView::SubsetView(ModelElement::Impl* owner, meta::Property const& property
       m_filter(filter ? std::make_unique<Filter>(std::move(filter)) : nullptr) {}
 
 std::size_t SubsetView::size() const {
-    std::size_t count = 0;
-    for (std::size_t position = nextMember(0); position < m_superset.size();
-         position = nextMember(position + 1))
-        ++count;
-    return count;
+    return filtering([&](CallerCodeScope* scope) {
+        std::size_t count = 0;
+        for (std::size_t position = nextMember(0, scope); position < m_superset.size();
+             position = nextMember(position + 1, scope))
+            ++count;
+        return count;
+    });
+}
+
+bool SubsetView::empty() const {
+    return nextMember(0) == m_superset.size();
 }
 
 std::vector<ModelElement> SubsetView::getAllValues() const {
     return membersBetween(0, m_superset.size());
 }
 
-std::size_t SubsetView::nextMember(std::size_t position) const {
+std::size_t SubsetView::nextMember(std::size_t position, CallerCodeScope* filtering) const {
     meta::Type const type = getCollectionType();
     for (; position < m_superset.size(); ++position)
         if (ModelElement const element = m_superset.elementAt(position);
-            element->isInstanceOf(type) && passesFilter(element))
+            element->isInstanceOf(type) && passes(element, filtering))
             return position;
     return m_superset.size();
 }
@@ -33,10 +39,13 @@ std::size_t SubsetView::nextMember(std::size_t position) const {
 std::vector<ModelElement> SubsetView::membersBetween(std::size_t first, std::size_t last) const {
     if (first > last || last > m_superset.size())
         refuse<rq0::messages::InvalidRange>();
-    std::vector<ModelElement> members;
-    for (std::size_t position = nextMember(first); position < last; position = nextMember(position + 1))
-        members.push_back(m_superset.elementAt(position));
-    return members;
+    return filtering([&](CallerCodeScope* scope) {
+        std::vector<ModelElement> members;
+        for (std::size_t position = nextMember(first, scope); position < last;
+             position = nextMember(position + 1, scope))
+            members.push_back(m_superset.elementAt(position));
+        return members;
+    });
 }
 
 void SubsetView::removeBetween(std::size_t first, std::size_t last) {
@@ -47,22 +56,24 @@ void SubsetView::removeBetween(std::size_t first, std::size_t last) {
 }
 
 void SubsetView::addMember(ModelElement const& element) {
-    if (element && !passesFilter(element))
-        refuse<rq0::messages::CannotAddIncompatibleObjectSubset>();
-    m_superset.addMember(element);
+    filtering([&](CallerCodeScope* scope) {
+        if (element && !passes(element, scope))
+            refuse<rq0::messages::CannotAddIncompatibleObjectSubset>();
+        m_superset.addMember(element);
+    });
 }
 
 void SubsetView::removeMember(ModelElement const& element) {
-    if (element && passesFilter(element))
-        m_superset.removeMember(element);
+    filtering([&](CallerCodeScope* scope) {
+        if (element && passes(element, scope))
+            m_superset.removeMember(element);
+    });
 }
 
 bool SubsetView::hasMember(ModelElement const& element) const {
-    return element && passesFilter(element) && m_superset.find(element) != m_superset.size();
-}
-
-bool SubsetView::runFilter(ModelElement const& element) const {
-    return m_superset.runCallerCode(*element.get(), [&] { return (*m_filter)(element); });
+    return filtering([&](CallerCodeScope* scope) {
+        return element && passes(element, scope) && m_superset.find(element) != m_superset.size();
+    });
 }
 
 std::unique_ptr<GenericCollectionInterface> SubsetView::createGenericInterface() {

@@ -14,7 +14,7 @@ public:
 
     /// These walk the superset.
     std::size_t size() const;
-    bool empty() const final { return nextMember(0) == m_superset.size(); }
+    bool empty() const final;
 
     void clear() { removeBetween(0, m_superset.size()); }
 
@@ -45,7 +45,9 @@ protected:
     ModelElement supersetAt(std::size_t position) const { return m_superset.elementAt(position); }
 
     /// The first position of the superset, from `position` on, that holds a member; or the superset's size.
-    std::size_t nextMember(std::size_t position) const;
+    std::size_t nextMember(std::size_t position) const {
+        return filtering([&](CallerCodeScope* scope) { return nextMember(position, scope); });
+    }
 
     /// Removes the members between two positions of the superset.
     void removeBetween(std::size_t first, std::size_t last);
@@ -64,10 +66,22 @@ private:
     void release() noexcept final {}
     void releaseDestroyed() noexcept final {}
 
-    bool passesFilter(ModelElement const& element) const { return !m_filter || runFilter(element); }
+    /// Answers what `operation` answers, given the scope under which the filter runs as the caller's code
+    /// while the operation lasts, or null for a view without a filter.
+    template <class Operation>
+    auto filtering(Operation const& operation) const -> decltype(operation(nullptr)) {
+        if (!m_filter)
+            return operation(nullptr);
+        CallerCodeScope scope(m_superset);
+        return operation(&scope);
+    }
 
-    /// The filter is the caller's code, which may read the superset's model but not change it.
-    bool runFilter(ModelElement const& element) const;
+    /// The filter may read the superset's model but not change it.
+    bool passes(ModelElement const& element, CallerCodeScope* filtering) const {
+        return !filtering || filtering->run(*element.get(), [&] { return (*m_filter)(element); });
+    }
+
+    std::size_t nextMember(std::size_t position, CallerCodeScope* filtering) const;
     std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last) const;
 
     ElementSequenceBase& m_superset;

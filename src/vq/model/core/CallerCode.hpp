@@ -1,38 +1,70 @@
 #pragma once
 
-#include <vq/model/core/ChangeScope.hpp>
+#include <vq/model/core/ModelGroup.hpp>
+
+#include <boost/exception/get_error_info.hpp>
+#include <boost/exception/info.hpp>
 
 namespace rq::zero::internal {
 
 /// While it stands, code of the caller's runs inside an operation of the library: an observer's notice, the
-/// invalidation hook, a sort's order, a query's condition, a view's filter, a caller's map's key function, or
-/// the destructor of an object of the caller's that the operation lets go of.
+/// invalidation hook or a query's condition. A collection runs its filter, key function or order under
+/// `AbstractOwnedCollection::CallerCodeScope`, which does the same.
 ///
 /// That code may read the models of `group`, but every change, transaction, undo and redo that it starts is
 /// refused with `CannotModifyDuringNotice` or `HistoryInsideTransaction`, and stored proxies stay unresolved.
 /// It may still end a transaction that it holds without committing it. That puts back what the transaction
 /// changed at once, but what it let go of is kept until the caller's code returns, so that the operation's
-/// handles to it stay sound; `checkUnbroken` then tells the operation to end. Such scopes nest.
+/// handles to it stay sound; `checkUnbroken` then tells the operation to end. Whatever handles the code
+/// drops, every model of the group stays open until the guard goes. Such guards nest, and each costs about a
+/// flag.
 class CallerCode {
 public:
-    explicit CallerCode(ModelGroup& group) noexcept;
+    explicit CallerCode(ModelGroup& group) noexcept : m_group(group), m_outer(group.log().enterCallerCode()) {
+        group.hold();
+    }
+
     CallerCode(CallerCode const&) = delete;
     CallerCode& operator=(CallerCode const&) = delete;
-    ~CallerCode();
 
-    /// Whether this guards `group`.
-    bool guards(ModelGroup& group) const noexcept { return &m_log == &group.log(); }
+    /// May close the models, and end the group.
+    ~CallerCode() {
+        m_group.log().leaveCallerCode(m_outer);
+        m_group.release();
+    }
 
-    /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation.
-    void checkUnbroken() const {
-        if (!m_watch.isOpen())
+    /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation. Only
+    /// the innermost guard may ask.
+    void checkUnbroken() const { checkUnbroken(m_group.log()); }
+
+    static void checkUnbroken(ChangeLog const& log) {
+        if (log.hasEndedScopeInCallerCode())
             refuse<rq0::messages::TransactionNotOpen>();
     }
 
+    /// Answers what `code` answers. What leaves it, the caller's own exceptions and the refusals of what it
+    /// tried, is marked as coming from there, so that an operation that blames its input for what goes wrong
+    /// can let it pass as it is.
+    template <class Code>
+    static decltype(auto) marking(Code const& code) {
+        try {
+            return code();
+        } catch (boost::exception const& raised) {
+            raised << Raised(true);
+            throw;
+        }
+    }
+
+    /// Whether `exception` came out of the caller's code.
+    static bool isRaisedThere(boost::exception const& exception) {
+        return boost::get_error_info<Raised>(exception) != nullptr;
+    }
+
 private:
-    ChangeScope m_watch; ///< Is rolled back along with any scope around it.
-    ChangeLog& m_log;
-    bool m_wasInCallerCode;
+    using Raised = boost::error_info<struct RaisedByCallersCode, bool>;
+
+    ModelGroup& m_group;
+    unsigned m_outer;
 };
 
 } // namespace rq::zero::internal

@@ -50,8 +50,16 @@ void ChangeLog::settle() noexcept {
     m_hasUnkept = false;
     if (m_history.getLimit() == 0) {
         m_pool.destroy(m_pending);
-        m_pool.shrink();
+        // What was put back while the caller's code runs lives in the pool until that code returns.
+        if (m_putBackInCallerCode.empty())
+            m_pool.shrink();
     }
+}
+
+void ChangeLog::letGoOfPutBack() noexcept {
+    m_pool.destroy(m_putBackInCallerCode);
+    if (!isInScope())
+        settle();
 }
 
 void ChangeLog::rollBackTo(Change const* top) noexcept {
@@ -59,7 +67,7 @@ void ChangeLog::rollBackTo(Change const* top) noexcept {
         Change& change = m_pending.pop();
         change.toggle();
         // The caller's code may have ended a transaction around an operation that still reads what it held.
-        if (m_isInCallerCode)
+        if (isInCallerCode())
             m_putBackInCallerCode.push(change);
         else
             m_pool.destroy(change);

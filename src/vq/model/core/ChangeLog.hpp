@@ -48,11 +48,6 @@ public:
     /// Opens a scope. Scopes end in the reverse order, each by `commit` or by `rollBack`.
     Mark open(bool keepInHistory) {
         checkNotInCallerCode();
-        return openUnchecked(keepInHistory);
-    }
-
-    /// The same, for the library's own scope around code of the caller's.
-    Mark openUnchecked(bool keepInHistory) noexcept {
         ++m_depth;
         m_hasUnkept |= !keepInHistory;
         return {m_pending.top(), std::exchange(m_isKeeping, m_isKeeping && keepInHistory)};
@@ -74,18 +69,28 @@ public:
 
     /// While code of the caller's runs inside an operation, the model is between two states and must not be
     /// changed. See `CallerCode`.
-    bool isInCallerCode() const noexcept { return m_isInCallerCode; }
+    bool isInCallerCode() const noexcept { return m_callerCodeDepth != notInCallerCode; }
 
-    /// Answers whether it was so already.
-    bool enterCallerCode() noexcept { return std::exchange(m_isInCallerCode, true); }
-    void leaveCallerCode(bool wasInCallerCode) noexcept {
-        m_isInCallerCode = wasInCallerCode;
-        if (!wasInCallerCode)
-            m_pool.destroy(m_putBackInCallerCode);
+    /// Enters code of the caller's, and answers what `leaveCallerCode` takes back.
+    unsigned enterCallerCode() noexcept { return std::exchange(m_callerCodeDepth, m_depth); }
+
+    void leaveCallerCode(unsigned outer) noexcept {
+        m_callerCodeDepth = outer;
+        if (outer == notInCallerCode && !m_putBackInCallerCode.empty())
+            letGoOfPutBack();
+    }
+
+    /// Whether the innermost code of the caller's has ended a scope that was open when it began. The code
+    /// cannot open one, so the depth only falls meanwhile.
+    bool hasEndedScopeInCallerCode() const noexcept { return m_depth < m_callerCodeDepth; }
+
+    /// Whether code of the caller's runs inside every open scope, none of which it may therefore commit.
+    bool isCallerCodeInsideScopes() const noexcept {
+        return isInCallerCode() && !hasEndedScopeInCallerCode();
     }
 
     void checkNotInCallerCode() const {
-        if (m_isInCallerCode)
+        if (isInCallerCode())
             refuse<rq0::messages::CannotModifyDuringNotice>();
     }
 
@@ -109,6 +114,7 @@ private:
     }
 
     [[gnu::noinline]] void settle() noexcept;
+    [[gnu::noinline]] void letGoOfPutBack() noexcept;
     void rollBackTo(Change const* top) noexcept;
     [[gnu::noinline]] void handToHistory(Mark const& mark);
     bool travel(bool isPossible, void (History::*step)());
@@ -118,10 +124,13 @@ private:
     ChangeStack m_pending;
     ChangeStack m_putBackInCallerCode; ///< Rolled back, and kept until the caller's code returns.
     std::unordered_map<AbstractOwnedCollection const*, std::shared_ptr<void>> m_watched;
+    static constexpr unsigned notInCallerCode = ~0u;
+
     unsigned m_depth = 0;
+    unsigned m_callerCodeDepth =
+        notInCallerCode; ///< The depth where the innermost code of the caller's began.
     bool m_isKeeping = true;
     bool m_hasUnkept = false; ///< Whether a pending change may be one that history is not to keep.
-    bool m_isInCallerCode = false;
 };
 
 } // namespace rq::zero::internal

@@ -8,20 +8,12 @@ namespace rq::zero::internal {
 /// Transactions, collection operations and orchestrations are made of this.
 class ChangeScope {
 public:
-    /// Marks the scope that the library opens around code of the caller's, which no other may open.
-    struct Watching {};
-
     /// A scope on no group is never open.
     explicit ChangeScope(ModelGroup* group, bool keepInHistory = true) : m_group(group) {
         if (group) {
             m_mark = group->log().open(keepInHistory);
             m_outer = std::exchange(group->m_innermostScope, this);
         }
-    }
-
-    ChangeScope(ModelGroup* group, Watching) noexcept : m_group(group) {
-        m_mark = group->log().openUnchecked(true);
-        m_outer = std::exchange(group->m_innermostScope, this);
     }
 
     ChangeScope(ChangeScope&& other) noexcept;
@@ -34,13 +26,15 @@ public:
 
     bool isOpen() const noexcept { return m_group != nullptr; }
 
-    /// Raises unless this is the innermost open scope.
+    /// Raises unless this is the innermost open scope. Code of the caller's runs inside an operation, which
+    /// lies inside every scope that was open when it began.
     void checkCanCommit() const {
         if (!isOpen())
             refuse<rq0::messages::TransactionNotOpen>();
-        if (m_group->m_innermostScope != this)
+        ChangeLog const& log = m_group->log();
+        if (m_group->m_innermostScope != this || log.isCallerCodeInsideScopes())
             refuse<rq0::messages::InnerTransactionOpen>();
-        m_group->log().checkNotInCallerCode();
+        log.checkNotInCallerCode();
     }
 
     void commit() {

@@ -20,7 +20,8 @@ public:
 
     /// If set, called with each collection of an element that is destroyed or whose model goes. It runs as
     /// the caller's code inside an operation (see `internal::CallerCode`): it may read the model, but not
-    /// change it, and what it raises calls the destruction off.
+    /// change it, and what it raises calls the destruction off. While the model goes, the element and its
+    /// collections are already let go of, and the model lists and finds no element.
     static inline void (*m_callback)(ElementImpl* element, AbstractOwnedCollection* collection) = nullptr;
 
     ElementImpl(ElementImpl const&) = delete;

@@ -86,12 +86,17 @@ void ElementRegistry::releaseDestroyed() noexcept {
 }
 
 void ElementRegistry::releaseAll() noexcept {
+    // The invalidation hook may read the model meanwhile, and finds it empty, not half freed.
+    List closing;
+    closing.splice(closing.end(), m_indexed);
+    closing.splice(closing.end(), m_unindexed);
+    m_index.clear();
+
     for (auto const& [proxy, modelName] : m_proxies)
         proxy->release();
 
     // An element is freed only after it has let go of all others, so no destructor leads to another.
-    m_indexed.splice(m_indexed.end(), m_unindexed);
-    m_indexed.clear_and_dispose([](Element* element) {
+    closing.clear_and_dispose([](Element* element) {
         element->release();
         element->removeRef();
     });

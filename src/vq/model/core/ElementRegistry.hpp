@@ -43,7 +43,8 @@ public:
     /// Drops the two-way references to destroyed elements, with no log and without allocating.
     void releaseDestroyed() noexcept;
 
-    /// Invalidates every element and proxy, and lets go of them one by one.
+    /// Invalidates every element and proxy, and lets go of them one by one. Meanwhile it lists and finds
+    /// none.
     void releaseAll() noexcept;
 
 private:

@@ -33,11 +33,11 @@ Model::Impl::Impl(std::shared_ptr<internal::ModelGroup> group, std::u16string na
 Model::Impl::~Impl() = default;
 
 ModelElement Model::Impl::findElement(boost::uuids::uuid const& uuid) const {
-    return ModelElement(m_registry->find(uuid));
+    return m_registry ? ModelElement(m_registry->find(uuid)) : ModelElement();
 }
 
 std::vector<ModelElement> Model::Impl::getElements() const {
-    return m_registry->list();
+    return m_registry ? m_registry->list() : std::vector<ModelElement>();
 }
 
 Transaction Model::Impl::beginTransaction(bool isOutsideHistory) {
@@ -75,15 +75,16 @@ void Model::Impl::removeObserver(std::shared_ptr<ModelObserver> const& observer)
 }
 
 void Model::Impl::notifyObservers(std::function<void(ModelObserver&)> const& notice) {
-    Model const self(this);
     internal::CallerCode const observing(*m_group);
-    for (auto observers = m_observers; auto const& observer : *observers) {
-        notice(*observer);
+    internal::CallerCode::marking([&] {
+        for (auto observers = m_observers; auto const& observer : *observers) {
+            notice(*observer);
+            observing.checkUnbroken();
+        }
+        // An observer that was removed meanwhile dies with the copy above, and its destructor may have ended
+        // a transaction too.
         observing.checkUnbroken();
-    }
-    // An observer that was removed meanwhile dies with the copy above, and its destructor may have ended a
-    // transaction too.
-    observing.checkUnbroken();
+    });
 }
 
 ModelElement Model::Impl::createProxy(ProxyId const& id) {

@@ -75,10 +75,10 @@ public:
 
     std::u16string const& getName() const noexcept { return m_name; }
 
-    /// The live element with that UUID, or null.
+    /// The live element with that UUID, or null. A model that is closing or closed has none.
     ModelElement findElement(boost::uuids::uuid const& uuid) const;
 
-    /// All live elements, in order of creation.
+    /// All live elements, in order of creation. A model that is closing or closed has none.
     std::vector<ModelElement> getElements() const;
 
     /// What changes in a transaction that `isOutsideHistory` cannot be undone. If that is more than plain

@@ -110,14 +110,16 @@ void ModelElement::Impl::reportCollectionsToHook() {
     if (!m_callback)
         return;
     internal::CallerCode const hook(model().group());
-    // The stored collections of a class come before its views, and a class before its superclass.
-    for (meta::Class level = getMetaClass(); level; level = level->getSuperclass())
-        for (meta::Property const& property : level->getOwnedProperties())
-            if (AbstractOwnedCollection* collection = accessTo(property).findCollection(*this);
-                collection && m_callback) {
-                m_callback(this, collection);
-                hook.checkUnbroken();
-            }
+    internal::CallerCode::marking([&] {
+        // The stored collections of a class come before its views, and a class before its superclass.
+        for (meta::Class level = getMetaClass(); level; level = level->getSuperclass())
+            for (meta::Property const& property : level->getOwnedProperties())
+                if (AbstractOwnedCollection* collection = accessTo(property).findCollection(*this);
+                    collection && m_callback) {
+                    m_callback(this, collection);
+                    hook.checkUnbroken();
+                }
+    });
 }
 
 void ModelElement::Impl::release() noexcept {

@@ -24,8 +24,20 @@ public:
     Model::Impl* find(std::u16string const& name) const noexcept;
 
     /// Closes the members that have lost their last handle. An open scope may still have to roll back
-    /// changes to them, so then this is put off until it ends.
+    /// changes to them, and an operation that runs code of the caller's still works on them, so then this is
+    /// put off until the last of those ends.
     [[gnu::noinline]] void closeAbandonedModels() noexcept;
+
+    /// Keeps every member open until the matching `release`, whatever handles go meanwhile. The group lives
+    /// as long as a member does, so it lives at least that long too. Holds nest.
+    void hold() noexcept { ++m_holds; }
+
+    /// Closes what lost its last handle while held, unless a scope is still open. That may end the group
+    /// itself, so nothing may touch it afterwards.
+    void release() noexcept {
+        if (--m_holds == 0 && m_hasAbandonedModels)
+            closeAbandonedModels();
+    }
 
 private:
     friend class ChangeScope;
@@ -33,6 +45,7 @@ private:
     ChangeLog m_log;
     std::vector<Model::Impl*> m_models;
     ChangeScope* m_innermostScope = nullptr;
+    unsigned m_holds = 0;
     bool m_hasAbandonedModels = false;
     bool m_isClosingModels = false;
 };

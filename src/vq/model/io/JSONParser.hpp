@@ -13,7 +13,7 @@ public:
     /// container. Classes are found by name, so their metamodel must have been registered.
     ///
     /// Raises `InvalidJSON`, whose arguments are the line, the column and the reason, and then leaves the
-    /// model as it was.
+    /// model as it was. What an observer raises, or is refused, reaches the caller as it is.
     ModelElement parse(std::string_view text, Model const& model) const;
 };
 

@@ -8,12 +8,14 @@ namespace rq::zero::query {
 std::vector<ModelElement> AbstractQuery::findElements() const {
     std::vector<ModelElement> elements = m_model->getElements();
     internal::CallerCode const conditions(m_model->group());
-    std::erase_if(elements, [&](ModelElement const& element) {
-        auto const holds = [&](Condition const& condition) { return condition.holdsFor(element); };
-        return !m_match.matches(element) || !std::ranges::all_of(m_conditions, holds);
+    internal::CallerCode::marking([&] {
+        std::erase_if(elements, [&](ModelElement const& element) {
+            auto const holds = [&](Condition const& condition) { return condition.holdsFor(element); };
+            return !m_match.matches(element) || !std::ranges::all_of(m_conditions, holds);
+        });
+        // Had a condition ended a transaction, some of these would no longer be live.
+        conditions.checkUnbroken();
     });
-    // Had a condition ended a transaction, some of these would no longer be live.
-    conditions.checkUnbroken();
     return elements;
 }
 

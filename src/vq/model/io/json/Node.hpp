@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/base/Messages.hpp>
+#include <vq/model/core/CallerCode.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -79,12 +80,15 @@ template <class Message, class... Arguments>
     throw Fault{&node, Message(arguments...).format()};
 }
 
-/// Runs `action`, and lays what the framework refuses in it at the door of `node`.
+/// Runs `action`, and lays what the framework refuses in it at the door of `node`. What comes out of the
+/// caller's code, an observer's, is no fault of the text, and passes as it is.
 template <class Action>
 auto blaming(Node const& node, Action const& action) {
     try {
         return action();
     } catch (plinth::core::except::IMsgIDException const& refusal) {
+        if (internal::CallerCode::isRaisedThere(refusal))
+            throw;
         throw Fault{&node, refusal.what()};
     }
 }
