@@ -27,9 +27,13 @@ enum class Place {
     FILTER_IN_AN_ADDITION,
     FILTER_IN_A_REMOVAL,
     FILTER_IN_A_CLEAR,
+    FILTER_IN_AN_ITERATION,
+    FILTER_IN_A_CONTAINS,
     KEY_IN_AN_INSERT,
     KEY_IN_A_FIND,
     KEY_IN_A_REPLACEMENT,
+    KEY_IN_A_GENERIC_REMOVE,
+    NOTICE_DURING_A_LOAD,
     DESTRUCTOR_OF_A_REMOVED_OBSERVER,
 };
 
@@ -44,15 +48,21 @@ char const* const placeNames[] = {
     "InAViewsFilterWhileItAdds",
     "InAViewsFilterWhileItRemoves",
     "InAViewsFilterWhileItClears",
+    "InAViewsFilterWhileItIsIterated",
+    "InAViewsFilterWhileItIsAskedWhetherItContains",
     "InAMapsKeyFunctionWhileItInserts",
     "InAMapsKeyFunctionWhileItFinds",
     "InAMapsKeyFunctionWhileItReplaces",
+    "InAMapsKeyFunctionWhileItRemovesGenerically",
+    "InANoticeDuringALoad",
     "InTheDestructorOfAnObserverThatRemovedItself",
 };
 
 /// Whether the operation of `place` only reads.
 bool onlyReads(Place place) {
-    return place == Place::CONDITION || place == Place::FILTER_IN_A_READ || place == Place::KEY_IN_A_FIND;
+    return place == Place::CONDITION || place == Place::FILTER_IN_A_READ ||
+           place == Place::FILTER_IN_AN_ITERATION || place == Place::FILTER_IN_A_CONTAINS ||
+           place == Place::KEY_IN_A_FIND;
 }
 
 bool sorts(Place place) {
@@ -79,6 +89,7 @@ struct Attempt {
     void (*run)(CallerCode& scene);
     End end;
     bool needsTransaction = false;
+    bool dropsTheModel = false; ///< Lets go of the last handle to the model, which then closes.
 };
 
 /// An exception of the caller's own.
@@ -86,12 +97,13 @@ struct Thrown : std::runtime_error {
     Thrown() : std::runtime_error("thrown") {}
 };
 
-/// Runs `code` at every notice of a change.
+/// Runs `code` at every notice of a creation or a change.
 class Meddler : public ModelObserver {
 public:
     explicit Meddler(std::function<void()> code) : m_code(std::move(code)) {}
 
 private:
+    void onCreated(ModelElement const&) override { m_code(); }
     void onModifying(ModelElement const&, unsigned long) override { m_code(); }
 
     std::function<void()> m_code;
@@ -128,10 +140,45 @@ struct Finally {
     ~Finally() { code(); }
 };
 
-std::function<void()> const* hookCode = nullptr;
+using HookCode = std::function<void(ModelElement::Impl& element)>;
 
-void hook(ElementImpl*, AbstractOwnedCollection*) {
-    (*hookCode)();
+HookCode const* hookCode = nullptr;
+
+void hook(ElementImpl* element, AbstractOwnedCollection*) {
+    (*hookCode)(*static_cast<ModelElement::Impl*>(element));
+}
+
+/// While it stands, the invalidation hook runs `code` with the element at each of its calls.
+class Hooked {
+public:
+    explicit Hooked(HookCode code)
+        : m_code(std::move(code)),
+          m_outerCode(std::exchange(hookCode, &m_code)),
+          m_outerHook(std::exchange(ElementImpl::m_callback, &hook)) {}
+    Hooked(Hooked const&) = delete;
+    Hooked& operator=(Hooked const&) = delete;
+
+    ~Hooked() {
+        hookCode = m_outerCode;
+        ElementImpl::m_callback = m_outerHook;
+    }
+
+private:
+    HookCode m_code;
+    HookCode const* m_outerCode;
+    decltype(ElementImpl::m_callback) m_outerHook;
+};
+
+/// The text of a chart in a model of its own: a top state that holds another.
+std::string textOfAChartElsewhere() {
+    Model const other = Model::create();
+    Chart const chart = Chart::create(other, {});
+    ExclusiveState::Builder builder;
+    builder.setName(u"elsewhere").setChart(chart).setModel(other);
+    auto const top = cast<State>(builder.create({}));
+    chart->setTopVirtualState(top);
+    top->createIntoContainers(ExclusiveState::Builder().setName(u"inside").setChart(chart), {});
+    return toJson(chart);
 }
 
 using StateView = SubsettedElementSet<State, ElementSequence<Container>>;
@@ -180,21 +227,20 @@ public:
             Finally const cleared{[&] { slot = nullptr; }};
             operation();
         };
-        switch (place) {
-        case Place::NOTICE: {
+        auto const heard = [&](auto const& operation) {
             auto const observer = std::make_shared<Meddler>(once);
             model->addObserver(observer);
-            Finally const removed{[&] { model->removeObserver(observer); }};
-            idle->setExecutionOrder(7);
-            return;
-        }
-        case Place::HOOK: {
-            auto* const outerCode = std::exchange(hookCode, &once);
-            auto* const outerHook = std::exchange(ElementImpl::m_callback, &hook);
-            Finally const restored{[&] {
-                hookCode = outerCode;
-                ElementImpl::m_callback = outerHook;
+            Finally const removed{[&] {
+                if (model)
+                    model->removeObserver(observer);
             }};
+            operation();
+        };
+        switch (place) {
+        case Place::NOTICE:
+            return heard([&] { idle->setExecutionOrder(7); });
+        case Place::HOOK: {
+            Hooked const hooked{[&](ModelElement::Impl&) { once(); }};
             busy->destroy();
             return;
         }
@@ -221,12 +267,24 @@ public:
             return passOn(filterCode, [&] { view.remove(late); });
         case Place::FILTER_IN_A_CLEAR:
             return passOn(filterCode, [&] { view.clear(); });
+        case Place::FILTER_IN_AN_ITERATION:
+            return passOn(filterCode, [&] {
+                for (State const& state : view)
+                    (void)state;
+            });
+        case Place::FILTER_IN_A_CONTAINS:
+            return passOn(filterCode, [&] { (void)view.contains(late); });
         case Place::KEY_IN_AN_INSERT:
             return passOn(keyCode, [&] { map.insert(spare); });
         case Place::KEY_IN_A_FIND:
             return passOn(keyCode, [&] { (void)map.findElement(idle); });
         case Place::KEY_IN_A_REPLACEMENT:
             return passOn(keyCode, [&] { map.insert(late, CollisionResolution::REPLACE_EXISTING); });
+        case Place::KEY_IN_A_GENERIC_REMOVE:
+            return passOn(keyCode, [&] { map.getGenericInterface()->genericRemove(idle); });
+        case Place::NOTICE_DURING_A_LOAD:
+            // The load holds the model that it is given, whatever the caller's code does with its own handle.
+            return heard([&, loading = model] { (void)io::JSONParser().parse(textElsewhere, loading); });
         case Place::DESTRUCTOR_OF_A_REMOVED_OBSERVER:
             return runInADestructor(code);
         }
@@ -240,7 +298,7 @@ public:
         std::weak_ptr<Leaver> const watched = observer;
         model->addObserver(std::move(observer));
         Finally const removed{[&] {
-            if (auto const left = watched.lock())
+            if (auto const left = watched.lock(); left && model)
                 model->removeObserver(left);
         }};
         try {
@@ -261,6 +319,28 @@ public:
         Transaction const undone = model->beginTransaction(false);
         idle->setExecutionOrder(7);
         return ModelState({model}).text;
+    }
+
+    /// The model after the operation of `place`, which only reads or loads, has gone through.
+    std::string expectedAfterReading(Place place) {
+        if (place != Place::NOTICE_DURING_A_LOAD)
+            return before;
+        Transaction const undone = model->beginTransaction(false);
+        (void)io::JSONParser().parse(textElsewhere, model);
+        return ModelState({model}).text;
+    }
+
+    /// Lets go of the test's last handle to the model, and reads the model all the same, which stays open
+    /// while the caller's code runs.
+    void dropTheModel() {
+        Model::Impl& impl = *model;
+        model = {};
+        for (ModelElement const& element : impl.getElements())
+            (void)describe(element);
+        EXPECT_EQ(impl.findElement(idle->getUuid()), idle);
+        EXPECT_TRUE(idle.isLive());
+        // `late` is found while it lives, and not once a rollback has taken it back.
+        EXPECT_EQ(impl.findElement(late->getUuid()).isNull(), !late);
     }
 
     /// The list that the operation of `place` works on.
@@ -317,6 +397,7 @@ public:
                  Chart::Meta::objectMap(),
                  nullptr};
     std::string const chartText = toJson(chart);
+    std::string const textElsewhere = textOfAChartElsewhere();
     std::string beforeTransaction;
     std::string before;
     std::vector<ModelElement> seen;
@@ -374,12 +455,20 @@ Attempt const attempts[] = {
      End::HISTORY_REFUSED, true},
     {"Throws", [](CallerCode&) { throw Thrown(); }, End::WHAT_WAS_THROWN},
     {"ReadsTheList", [](CallerCode& scene) { scene.readList(); }, End::AS_IT_WOULD},
+    {"DropsTheModel", [](CallerCode& scene) { scene.dropTheModel(); }, End::AS_IT_WOULD, false, true},
+    {"EndsTheTransactionAroundItThenDropsTheModel",
+     [](CallerCode& scene) {
+         scene.transaction.reset();
+         scene.dropTheModel();
+     },
+     End::SCOPE_ENDED, true, true},
 };
 
 TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     Place const place = std::get<0>(GetParam());
     Attempt const& attempt = std::get<1>(GetParam());
     std::string const afterRefusal = expectedAfterRefusal(place);
+    std::string const afterReading = expectedAfterReading(place);
     End const end = attempt.end != End::AS_ITS_OWN_CHANGES ? attempt.end
                     : onlyReads(place)                     ? End::AS_IT_WOULD
                                                            : End::CHANGE_REFUSED;
@@ -406,6 +495,14 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
         break;
     }
 
+    if (attempt.dropsTheModel) {
+        // The model closes once nothing holds it open: after the operation, or the transaction around it.
+        EXPECT_EQ(static_cast<bool>(idle), transaction && transaction->isOpen());
+        transaction.reset();
+        EXPECT_FALSE(idle);
+        EXPECT_FALSE(late);
+        return;
+    }
     if (std::string(attempt.name).starts_with("EndsTheTransactionAroundIt")) {
         // As the transaction's rollback left it.
         EXPECT_FALSE(late);
@@ -418,11 +515,13 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
         EXPECT_EQ(seen, stood);
         if (sorts(place)) {
             EXPECT_THAT(list(), ElementsAre(busy, idle, late));
+        } else if (onlyReads(place) || place == Place::NOTICE_DURING_A_LOAD) {
+            EXPECT_EQ(ModelState({model}).text, afterReading);
         }
     } else if (end != End::AS_IT_WOULD) {
         EXPECT_EQ(ModelState({model}).text, afterRefusal);
     } else {
-        EXPECT_EQ(ModelState({model}).text, before);
+        EXPECT_EQ(ModelState({model}).text, afterReading);
     }
     if (transaction && transaction->isOpen())
         transaction->commit();
@@ -489,6 +588,40 @@ TEST_F(CallerCodeReads, ALoopOverAViewEndsAfterItsMembersWhenTheListBehindItGrow
             top->createIntoSymbols(Data::Builder().setName(u"third"), {});
     }
     EXPECT_THAT(visited, ElementsAre(first, second));
+}
+
+TEST_F(CallerCodeReads, AnInvalidationHookFindsNothingInAModelThatCloses) {
+    boost::uuids::uuid const uuid = busy->getUuid();
+    int calls = 0;
+    {
+        Hooked const hooked{[&](ModelElement::Impl& element) {
+            ++calls;
+            Model::Impl const& closing = element.model();
+            std::vector<ModelElement> const elements = closing.getElements();
+            for (ModelElement const& listed : elements)
+                (void)describe(listed);
+            EXPECT_THAT(elements, IsEmpty());
+            EXPECT_TRUE(closing.findElement(uuid).isNull());
+        }};
+        model = {};
+    }
+    EXPECT_GT(calls, 0);
+    // Nor once it is closed, through an element that outlived it.
+    EXPECT_THAT(idle->model().getElements(), IsEmpty());
+    EXPECT_TRUE(idle->model().findElement(uuid).isNull());
+}
+
+TEST_F(CallerCodeReads, ANoticeMayEndALargeTransactionOfAModelWithoutHistory) {
+    ASSERT_EQ(model->getUndoLimit(), 0u);
+    std::string const before = ModelState({model}).text;
+    std::optional<Transaction> transaction;
+    transaction.emplace(model->beginTransaction(false));
+    // So many changes that the log, with no history to keep them for, gives back memory when they go.
+    for (int round = 0; round < 300; ++round)
+        idle->setName(round % 2 == 0 ? u"even" : u"odd");
+    model->addObserver(std::make_shared<Meddler>([&] { transaction.reset(); }));
+    EXPECT_REFUSED(idle->setName(u"last"), TransactionNotOpen);
+    EXPECT_EQ(ModelState({model}).text, before);
 }
 
 } // namespace
