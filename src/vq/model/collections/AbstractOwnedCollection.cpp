@@ -74,12 +74,12 @@ void AbstractOwnedCollection::CallerCodeScope::showOther(internal::ModelGroup* g
 
 void AbstractOwnedCollection::CallerCodeScope::enterOthers() const noexcept {
     for (Others::Entry& other : m_others->entries)
-        other.outer = other.group->log().enterCallerCode();
+        other.outer = other.group->enterCallerCode();
 }
 
 void AbstractOwnedCollection::CallerCodeScope::leaveOthers() const noexcept {
     for (Others::Entry const& other : m_others->entries)
-        other.group->log().leaveCallerCode(other.outer);
+        other.group->leaveCallerCode(other.outer);
 }
 
 void AbstractOwnedCollection::CallerCodeScope::checkOthers() const {

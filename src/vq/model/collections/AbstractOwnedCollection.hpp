@@ -144,7 +144,7 @@ protected:
                 : m_scope(scope),
                   m_wasRunning(std::exchange(scope.m_collection.m_isRunningCallerCode, true)) {
                 if (scope.m_group)
-                    scope.m_outer = scope.m_group->log().enterCallerCode();
+                    scope.m_outer = scope.m_group->enterCallerCode();
                 if (scope.m_others)
                     scope.enterOthers();
             }
@@ -153,11 +153,11 @@ protected:
             Running& operator=(Running const&) = delete;
 
             ~Running() {
+                m_scope.m_collection.m_isRunningCallerCode = m_wasRunning;
                 if (m_scope.m_others)
                     m_scope.leaveOthers();
                 if (m_scope.m_group)
-                    m_scope.m_group->log().leaveCallerCode(m_scope.m_outer);
-                m_scope.m_collection.m_isRunningCallerCode = m_wasRunning;
+                    m_scope.m_group->leaveCallerCode(m_scope.m_outer);
             }
 
             void checkUnbroken() const {

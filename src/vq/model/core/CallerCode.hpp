@@ -20,18 +20,12 @@ namespace rq::zero::internal {
 /// flag.
 class CallerCode {
 public:
-    explicit CallerCode(ModelGroup& group) noexcept : m_group(group), m_outer(group.log().enterCallerCode()) {
-        group.hold();
-    }
-
+    explicit CallerCode(ModelGroup& group) noexcept : m_group(group), m_outer(group.enterCallerCode()) {}
     CallerCode(CallerCode const&) = delete;
     CallerCode& operator=(CallerCode const&) = delete;
 
     /// May close the models, and end the group.
-    ~CallerCode() {
-        m_group.log().leaveCallerCode(m_outer);
-        m_group.release();
-    }
+    ~CallerCode() { m_group.leaveCallerCode(m_outer); }
 
     /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation. Only
     /// the innermost guard may ask.

@@ -16,7 +16,7 @@ Model::Impl* ModelGroup::find(std::u16string const& name) const noexcept {
 }
 
 void ModelGroup::closeAbandonedModels() noexcept {
-    m_hasAbandonedModels = m_log.isInScope() || m_holds > 0 || m_isClosingModels;
+    m_hasAbandonedModels = m_log.isInScope() || m_log.isInCallerCode() || m_holds > 0 || m_isClosingModels;
     if (m_hasAbandonedModels)
         return;
 

@@ -32,10 +32,21 @@ public:
     /// as long as a member does, so it lives at least that long too. Holds nest.
     void hold() noexcept { ++m_holds; }
 
-    /// Closes what lost its last handle while held, unless a scope is still open. That may end the group
-    /// itself, so nothing may touch it afterwards.
+    /// Closes what lost its last handle while held, unless something else still keeps it open. That may end
+    /// the group itself, so nothing may touch it afterwards.
     void release() noexcept {
         if (--m_holds == 0 && m_hasAbandonedModels)
+            closeAbandonedModels();
+    }
+
+    /// Code of the caller's runs until the matching `leaveCallerCode` (see `CallerCode`), and keeps every
+    /// member open as a hold does. Answers what `leaveCallerCode` takes back.
+    unsigned enterCallerCode() noexcept { return m_log.enterCallerCode(); }
+
+    /// May end the group, as `release` may.
+    void leaveCallerCode(unsigned outer) noexcept {
+        m_log.leaveCallerCode(outer);
+        if (m_hasAbandonedModels)
             closeAbandonedModels();
     }
 
