@@ -574,6 +574,27 @@ TEST_F(CallerCodeReads, TheOrderOfAListWithoutOwnerChangesNoModelThatItsElements
     EXPECT_THAT(list, ElementsAre(idle, stranger, busy));
 }
 
+TEST_F(CallerCodeReads, TheOrderOfAListWithoutOwnerKeepsTheModelsOfItsElementsOpenUntilTheSortEnds) {
+    std::optional<Model> other = Model::create();
+    State const stranger = ExclusiveState::create(*other, {});
+    ElementSequence<State> list(nullptr, false, Container::Meta::containers(), nullptr);
+    for (State const& state : {top, stranger, idle, busy})
+        list.add(state);
+    int calls = 0;
+    list.sort([&](State const& left, State const& right) {
+        if (++calls == 1) {
+            model = {};
+            other.reset();
+        }
+        EXPECT_TRUE(left.isLive() && right.isLive()) << "at call " << calls;
+        return left->getName() < right->getName();
+    });
+    EXPECT_GT(calls, 3);
+    EXPECT_THAT(list, ElementsAre(stranger, busy, idle, top));
+    EXPECT_FALSE(idle.isLive());
+    EXPECT_FALSE(stranger.isLive());
+}
+
 TEST_F(CallerCodeReads, ALoopOverAViewEndsAfterItsMembersWhenTheListBehindItGrows) {
     auto const first = cast<Data>(top->createIntoSymbols(Data::Builder().setName(u"first"), {}));
     auto const second = cast<Data>(top->createIntoSymbols(Data::Builder().setName(u"second"), {}));

@@ -7,8 +7,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -89,21 +87,20 @@ protected:
     /// Whether this is the owner's own collection, and not one that a caller made.
     bool isMember() const noexcept { return m_isMember; }
 
-    /// One operation of the collection that runs code of the caller's. While it stands, the models stay open
-    /// whatever handles that code drops; the code itself runs through `run`, and may read the models but not
-    /// change them (see `internal::CallerCode`), while the collection refuses its own changes with
+    /// The caller's code of one operation of the collection runs through `run`. It may read the models but
+    /// not change them (see `internal::CallerCode`), no model that the scope guards closes meanwhile,
+    /// whatever handles the code drops, and the collection refuses its own changes with
     /// `CannotModifyDuringNotice`. The models are the owner's or, for a collection without an owner, which
-    /// belongs to no model, those of the elements that it is shown. A model that is closed, or that no
-    /// element shows, is not guarded, but the collection still is. Such scopes nest, and each call costs
-    /// about a flag.
+    /// belongs to no model, those of the elements that the scope is shown. A model that is closed, or that no
+    /// element shows, is not guarded, but the collection still is. Such scopes nest, and each run costs about
+    /// a flag.
     class CallerCodeScope {
     public:
-        explicit CallerCodeScope(AbstractOwnedCollection const& collection) noexcept;
+        explicit CallerCodeScope(AbstractOwnedCollection const& collection) noexcept
+            : m_collection(collection), m_group(groupOf(collection.getOwner())) {}
+
         CallerCodeScope(CallerCodeScope const&) = delete;
         CallerCodeScope& operator=(CallerCodeScope const&) = delete;
-
-        /// May close the models.
-        ~CallerCodeScope();
 
         /// For a collection without an owner, guards the model of `element` too. Not while `run` runs.
         void show(ModelElement::Impl const& element) {
@@ -113,18 +110,11 @@ protected:
         }
 
         /// Answers what `code` answers, run as the caller's code. Raises `TransactionNotOpen` after it if the
-        /// code has ended a transaction around the operation. A scope runs one code at a time.
+        /// code has ended a transaction around the operation. A model whose last handle the code dropped may
+        /// close as it returns, so a scope runs its code once.
         template <class Code>
         auto run(Code const& code) const {
-            Running const running(*this);
-            if constexpr (std::is_void_v<std::invoke_result_t<Code const&>>) {
-                internal::CallerCode::marking(code);
-                running.checkUnbroken();
-            } else {
-                auto result = internal::CallerCode::marking(code);
-                running.checkUnbroken();
-                return result;
-            }
+            return internal::CallerCode::runUnder(Running(*this), code);
         }
 
         /// The same, for code that is given `element`.
@@ -135,9 +125,14 @@ protected:
         }
 
     private:
-        struct Others;
+        /// A group after the first, and what its log had before `run`.
+        struct Other {
+            internal::ModelGroup* group;
+            unsigned outer;
+        };
 
-        /// The caller's code runs while it stands.
+        /// The caller's code runs while it stands. Leaving a group's code may close its models, which ends no
+        /// other group, so each is left last.
         class Running {
         public:
             explicit Running(CallerCodeScope const& scope) noexcept
@@ -172,32 +167,60 @@ protected:
             bool m_wasRunning;
         };
 
-        void hold(internal::ModelGroup& group) noexcept;
         [[gnu::noinline]] void showOther(internal::ModelGroup* group);
         [[gnu::noinline]] void enterOthers() const noexcept;
         [[gnu::noinline]] void leaveOthers() const noexcept;
         [[gnu::noinline]] void checkOthers() const;
 
         AbstractOwnedCollection const& m_collection;
-        internal::ModelGroup* m_group = nullptr; ///< The first model's, and mostly the only one.
-        mutable unsigned m_outer = 0;            ///< What the group's log had before `run`.
-        std::unique_ptr<Others> m_others;        ///< Only for elements of several groups.
+        internal::ModelGroup* m_group;                ///< The first model's, and mostly the only one.
+        mutable unsigned m_outer = 0;                 ///< What the group's log had before `run`.
+        std::unique_ptr<std::vector<Other>> m_others; ///< Only for elements of several groups.
+    };
+
+    /// While it stands, the owner's models stay open whatever handles go meanwhile: for an operation that
+    /// runs code of the caller's and then goes on. One made on null holds nothing.
+    class ModelsHeldOpen {
+    public:
+        explicit ModelsHeldOpen(AbstractOwnedCollection const* collection) noexcept
+            : m_group(collection ? groupOf(collection->getOwner()) : nullptr) {
+            if (m_group)
+                m_group->hold();
+        }
+
+        ModelsHeldOpen(ModelsHeldOpen const&) = delete;
+        ModelsHeldOpen& operator=(ModelsHeldOpen const&) = delete;
+
+        /// May close the models.
+        ~ModelsHeldOpen() {
+            if (m_group)
+                m_group->release();
+        }
+
+    private:
+        internal::ModelGroup* m_group;
     };
 
     /// Answers what `code` answers, run as the caller's code of one of the collection's operations on
     /// `element`.
     template <class Code>
     auto runCallerCode(ModelElement::Impl const& element, Code const& code) const {
+        // A collection with an owner changes only through the owner's model, which refuses it meanwhile.
+        if (internal::ModelGroup* const group = groupOf(m_owner))
+            return internal::CallerCode::run(*group, code);
+        return runCallerCodeOfElement(element, code);
+    }
+
+    /// The same, for a collection without an owner or whose model is closed. The code comes as a copy, so
+    /// that the path through the owner's model need not keep it in memory.
+    template <class Code>
+    [[gnu::noinline]] auto runCallerCodeOfElement(ModelElement::Impl const& element, Code code) const {
         return CallerCodeScope(*this).run(element, code);
     }
 
-    /// For an operation of a collection of the caller's, which may run code of the caller's and go on after
-    /// it: keeps the models open until the operation ends. Empty for a collection of the model's own.
-    std::optional<CallerCodeScope> keepModelsOpen() const {
-        if (m_isMember)
-            return std::nullopt;
-        return std::optional<CallerCodeScope>(std::in_place, *this);
-    }
+    /// Holds the owner's models open for one operation of a collection of the caller's, whose code may drop
+    /// them. A collection of the model's own runs no such code.
+    ModelsHeldOpen holdModelsOpen() const noexcept { return ModelsHeldOpen(m_isMember ? nullptr : this); }
 
     /// Raises `CannotModifyDuringNotice` while the caller's code of one of the collection's operations runs.
     void checkNotRunningCallerCode() const {
@@ -267,6 +290,11 @@ private:
 
     std::weak_ptr<void> watch() const;
     void leaveOwner() noexcept;
+
+    /// The group of the owner's model, or null for no owner or a closed model.
+    static internal::ModelGroup* groupOf(ModelElement::Impl const* owner) noexcept {
+        return owner ? owner->model().findGroup() : nullptr;
+    }
 
     ModelElement::Impl* m_owner;
     meta::Property m_property;

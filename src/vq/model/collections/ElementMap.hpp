@@ -106,7 +106,7 @@ public:
 
 template <class K, class V, class Entries>
 void ElementMapBase<K, V, Entries>::insert(V const& element, CollisionResolution onCollision) {
-    auto const heldOpen = this->keepModelsOpen();
+    auto const heldOpen = this->holdModelsOpen();
     ModelElement const newcomer = element;
     if (!this->prepareToInsert(newcomer))
         return;

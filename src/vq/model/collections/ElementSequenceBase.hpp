@@ -234,7 +234,7 @@ private:
 
     ElementSequenceBase& m_sequence;
     Operation m_operation;
-    CallerCodeScope m_order;       ///< Keeps the models open until the sort has ended.
+    CallerCodeScope m_order;
     internal::HandleList m_sorted; ///< Empty unless the sequence was out of order, and so held two or more.
 };
 

@@ -82,7 +82,9 @@ protected:
     template <class Handle>
     K keyOf(Handle const& element) const {
         auto* const member = static_cast<typename V::Impl*>(element.core());
-        return this->isMember() ? m_keyFunction(member) : callersKeyOf(member);
+        if (this->isMember()) [[likely]]
+            return m_keyFunction(member);
+        return callersKeyOf(member);
     }
 
     bool hasRoomFor(ModelElement const& element) const final { return !(*this)[keyOf(element)]; }
@@ -93,7 +95,7 @@ protected:
     }
 
     /// The same, with the key that the element gives.
-    void storeUnder(K const& key, ModelElement const& element, internal::Effect effect) {
+    [[gnu::flatten]] void storeUnder(K const& key, ModelElement const& element, internal::Effect effect) {
         V const member = internal::knownAs<V>(element);
         if (const_iterator const entry = find(key); entry != end())
             this->apply(internal::Exchange<V>{const_cast<V*>(&entry->second), member}, effect);
@@ -126,7 +128,7 @@ private:
     }
 
     /// A caller's key function is the caller's code.
-    [[gnu::noinline]] K callersKeyOf(typename V::Impl* member) const {
+    K callersKeyOf(typename V::Impl* member) const {
         return this->runCallerCode(*member, [&] { return m_keyFunction(member); });
     }
 

@@ -48,7 +48,7 @@ void ReferenceCollectionWithProxies::eraseMembers(std::vector<ModelElement> cons
 }
 
 void ReferenceCollectionWithProxies::removeMember(ModelElement const& element) {
-    auto const heldOpen = keepModelsOpen();
+    auto const heldOpen = holdModelsOpen();
     if (element->isProxy())
         removeProxy(element);
     else if (stores(element))

@@ -10,16 +10,16 @@ SubsetView::SubsetView(ModelElement::Impl* owner, meta::Property const& property
       m_filter(filter ? std::make_unique<Filter>(std::move(filter)) : nullptr) {}
 
 std::size_t SubsetView::size() const {
-    return filtering([&](CallerCodeScope* scope) {
-        std::size_t count = 0;
-        for (std::size_t position = nextMember(0, scope); position < m_superset.size();
-             position = nextMember(position + 1, scope))
-            ++count;
-        return count;
-    });
+    auto const heldOpen = holdModelsForFilter();
+    std::size_t count = 0;
+    for (std::size_t position = nextMember(0); position < m_superset.size();
+         position = nextMember(position + 1))
+        ++count;
+    return count;
 }
 
 bool SubsetView::empty() const {
+    auto const heldOpen = holdModelsForFilter();
     return nextMember(0) == m_superset.size();
 }
 
@@ -27,11 +27,11 @@ std::vector<ModelElement> SubsetView::getAllValues() const {
     return membersBetween(0, m_superset.size());
 }
 
-std::size_t SubsetView::nextMember(std::size_t position, CallerCodeScope* filtering) const {
+std::size_t SubsetView::nextMember(std::size_t position) const {
     meta::Type const type = getCollectionType();
     for (; position < m_superset.size(); ++position)
         if (ModelElement const element = m_superset.elementAt(position);
-            element->isInstanceOf(type) && passes(element, filtering))
+            element->isInstanceOf(type) && passes(element))
             return position;
     return m_superset.size();
 }
@@ -39,13 +39,11 @@ std::size_t SubsetView::nextMember(std::size_t position, CallerCodeScope* filter
 std::vector<ModelElement> SubsetView::membersBetween(std::size_t first, std::size_t last) const {
     if (first > last || last > m_superset.size())
         refuse<rq0::messages::InvalidRange>();
-    return filtering([&](CallerCodeScope* scope) {
-        std::vector<ModelElement> members;
-        for (std::size_t position = nextMember(first, scope); position < last;
-             position = nextMember(position + 1, scope))
-            members.push_back(m_superset.elementAt(position));
-        return members;
-    });
+    auto const heldOpen = holdModelsForFilter();
+    std::vector<ModelElement> members;
+    for (std::size_t position = nextMember(first); position < last; position = nextMember(position + 1))
+        members.push_back(m_superset.elementAt(position));
+    return members;
 }
 
 void SubsetView::removeBetween(std::size_t first, std::size_t last) {
@@ -56,24 +54,21 @@ void SubsetView::removeBetween(std::size_t first, std::size_t last) {
 }
 
 void SubsetView::addMember(ModelElement const& element) {
-    filtering([&](CallerCodeScope* scope) {
-        if (element && !passes(element, scope))
-            refuse<rq0::messages::CannotAddIncompatibleObjectSubset>();
-        m_superset.addMember(element);
-    });
+    auto const heldOpen = holdModelsForFilter();
+    if (element && !passes(element))
+        refuse<rq0::messages::CannotAddIncompatibleObjectSubset>();
+    m_superset.addMember(element);
 }
 
 void SubsetView::removeMember(ModelElement const& element) {
-    filtering([&](CallerCodeScope* scope) {
-        if (element && passes(element, scope))
-            m_superset.removeMember(element);
-    });
+    auto const heldOpen = holdModelsForFilter();
+    if (element && passes(element))
+        m_superset.removeMember(element);
 }
 
 bool SubsetView::hasMember(ModelElement const& element) const {
-    return filtering([&](CallerCodeScope* scope) {
-        return element && passes(element, scope) && m_superset.find(element) != m_superset.size();
-    });
+    auto const heldOpen = holdModelsForFilter();
+    return element && passes(element) && m_superset.find(element) != m_superset.size();
 }
 
 std::unique_ptr<GenericCollectionInterface> SubsetView::createGenericInterface() {

@@ -45,9 +45,7 @@ protected:
     ModelElement supersetAt(std::size_t position) const { return m_superset.elementAt(position); }
 
     /// The first position of the superset, from `position` on, that holds a member; or the superset's size.
-    std::size_t nextMember(std::size_t position) const {
-        return filtering([&](CallerCodeScope* scope) { return nextMember(position, scope); });
-    }
+    std::size_t nextMember(std::size_t position) const;
 
     /// Removes the members between two positions of the superset.
     void removeBetween(std::size_t first, std::size_t last);
@@ -66,22 +64,17 @@ private:
     void release() noexcept final {}
     void releaseDestroyed() noexcept final {}
 
-    /// Answers what `operation` answers, given the scope under which the filter runs as the caller's code
-    /// while the operation lasts, or null for a view without a filter.
-    template <class Operation>
-    auto filtering(Operation const& operation) const -> decltype(operation(nullptr)) {
-        if (!m_filter)
-            return operation(nullptr);
-        CallerCodeScope scope(m_superset);
-        return operation(&scope);
+    /// For an operation that runs the filter and goes on: the superset's models stay open until it ends,
+    /// whatever handles the filter drops. Each step of a loop over the view is an operation of its own.
+    ModelsHeldOpen holdModelsForFilter() const noexcept {
+        return ModelsHeldOpen(m_filter ? &m_superset : nullptr);
     }
 
-    /// The filter may read the superset's model but not change it.
-    bool passes(ModelElement const& element, CallerCodeScope* filtering) const {
-        return !filtering || filtering->run(*element.get(), [&] { return (*m_filter)(element); });
+    /// The filter is the caller's code, which may read the superset's model but not change it.
+    bool passes(ModelElement const& element) const {
+        return !m_filter || m_superset.runCallerCode(*element.get(), [&] { return (*m_filter)(element); });
     }
 
-    std::size_t nextMember(std::size_t position, CallerCodeScope* filtering) const;
     std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last) const;
 
     ElementSequenceBase& m_superset;

@@ -5,11 +5,14 @@
 #include <boost/exception/get_error_info.hpp>
 #include <boost/exception/info.hpp>
 
+#include <type_traits>
+
 namespace rq::zero::internal {
 
 /// While it stands, code of the caller's runs inside an operation of the library: an observer's notice, the
-/// invalidation hook or a query's condition. A collection runs its filter, key function or order under
-/// `AbstractOwnedCollection::CallerCodeScope`, which does the same.
+/// invalidation hook, a query's condition, or a collection's filter or key function
+/// (`AbstractOwnedCollection::runCallerCode`). A sort's order, and the code of a collection without an owner,
+/// run under `AbstractOwnedCollection::CallerCodeScope`, which does the same.
 ///
 /// That code may read the models of `group`, but every change, transaction, undo and redo that it starts is
 /// refused with `CannotModifyDuringNotice` or `HistoryInsideTransaction`, and stored proxies stay unresolved.
@@ -25,7 +28,7 @@ public:
     CallerCode& operator=(CallerCode const&) = delete;
 
     /// May close the models, and end the group.
-    ~CallerCode() { m_group.leaveCallerCode(m_outer); }
+    [[gnu::always_inline]] ~CallerCode() { m_group.leaveCallerCode(m_outer); }
 
     /// Raises `TransactionNotOpen` if the caller's code has ended a transaction around the operation. Only
     /// the innermost guard may ask.
@@ -47,6 +50,25 @@ public:
             raised << Raised(true);
             throw;
         }
+    }
+
+    /// Answers what `code` answers, run under `guard`, which then checks that it is unbroken.
+    template <class Guard, class Code>
+    static auto runUnder(Guard const& guard, Code const& code) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Code const&>>) {
+            marking(code);
+            guard.checkUnbroken();
+        } else {
+            auto result = marking(code);
+            guard.checkUnbroken();
+            return result;
+        }
+    }
+
+    /// The same, under a guard of its own on `group`.
+    template <class Code>
+    static auto run(ModelGroup& group, Code const& code) {
+        return runUnder(CallerCode(group), code);
     }
 
     /// Whether `exception` came out of the caller's code.

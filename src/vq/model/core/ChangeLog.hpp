@@ -76,7 +76,7 @@ public:
 
     void leaveCallerCode(unsigned outer) noexcept {
         m_callerCodeDepth = outer;
-        if (outer == notInCallerCode && !m_putBackInCallerCode.empty())
+        if (!m_putBackInCallerCode.empty() && outer == notInCallerCode)
             letGoOfPutBack();
     }
 

@@ -43,8 +43,9 @@ public:
     /// member open as a hold does. Answers what `leaveCallerCode` takes back.
     unsigned enterCallerCode() noexcept { return m_log.enterCallerCode(); }
 
-    /// May end the group, as `release` may.
-    void leaveCallerCode(unsigned outer) noexcept {
+    /// May end the group, as `release` may. It runs after each call of the caller's code, so it is kept in
+    /// line with that call.
+    [[gnu::always_inline]] void leaveCallerCode(unsigned outer) noexcept {
         m_log.leaveCallerCode(outer);
         if (m_hasAbandonedModels)
             closeAbandonedModels();
