@@ -105,7 +105,8 @@ public:
 };
 
 template <class K, class V, class Entries>
-void ElementMapBase<K, V, Entries>::insert(V const& element, CollisionResolution onCollision) {
+[[gnu::flatten]] void ElementMapBase<K, V, Entries>::insert(V const& element,
+                                                            CollisionResolution onCollision) {
     auto const heldOpen = this->holdModelsOpen();
     ModelElement const newcomer = element;
     if (!this->prepareToInsert(newcomer))
