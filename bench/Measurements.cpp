@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <malloc.h>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr unsigned passes = 8;
 constexpr unsigned steps = 1'000;
 constexpr unsigned undoLimit = 100;
+constexpr unsigned smallListLength = 5;
 
 bool byName(Container const& left, Container const& right) {
     return left->getName() < right->getName();
@@ -140,22 +143,6 @@ void addProxyFor(ProxyId const& id, Container const& container) {
     container->getContainersMutable().add(cast<Container>(container->getModel()->createProxy(id)));
 }
 
-/// Times `sort` of the top state's children, each a state with a name of its own, made in a random order.
-/// Made in the order of their names, the states would lie in memory one after the other, and be sorted
-/// faster than those of a real chart.
-template <class Sort>
-void timeSortingChildren(Run& run, Sort const& sort) {
-    IrChart subject(1);
-    std::vector<unsigned> numbers(sizeOf(run));
-    std::iota(numbers.begin(), numbers.end(), 0u);
-    std::shuffle(numbers.begin(), numbers.end(), std::mt19937());
-    for (unsigned const number : numbers)
-        subject.addState(subject.top(), u"state " + ux::i18n::utf8_to_ustring(std::to_string(number)), 0,
-                         false);
-    sort(run, subject.top()->getContainersMutable());
-    count(run, "units", numbers.size());
-}
-
 /// Times reading what `chart` is written as into `model`.
 void timeReading(Run& run, Chart const& chart, Model const& model) {
     std::string const text = VQ::log::serializeChartToJSON(chart);
@@ -193,6 +180,86 @@ auto askingAncestorsIn(IrChart const& subject) {
 template <class Question>
 void timeAsking(Run& run, Question const& question) {
     timeRepeatedly(run, passes, sizeOf(run), [&](unsigned) { benchmark::DoNotOptimize(question()); });
+}
+
+/// States to sort or read the children of: `listCount` children of a chart's top state, each with
+/// `listLength` children of its own, each a state with a name of its own, made in a random order. Made in the
+/// order of their names, the states would lie in memory one after the other, and be sorted faster than those
+/// of a real chart.
+struct Lists {
+    Lists(unsigned listCount, unsigned listLength) {
+        std::mt19937 random;
+        std::vector<unsigned> numbers(listLength);
+        for (unsigned list = 0; list < listCount; ++list) {
+            parents.push_back(subject.addState(subject.top(), nameOf('p', list), 0, false));
+            std::iota(numbers.begin(), numbers.end(), 0u);
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            for (unsigned const number : numbers)
+                subject.addState(parents.back(),
+                                 u"state " + ux::i18n::utf8_to_ustring(std::to_string(number)), 0, false);
+        }
+    }
+
+    IrChart subject{1};
+    std::vector<Container> parents;
+};
+
+std::vector<Container> childrenOf(Container const& parent) {
+    return {parent->getContainers().begin(), parent->getContainers().end()};
+}
+
+void requireSorted(auto const& children) {
+    require(std::ranges::is_sorted(children, byName), "The children were not sorted.");
+}
+
+/// Times `sort` of the children of as many lists as `listCount` says, each a child a unit.
+template <class Sort>
+void timeSortingChildren(Run& run, unsigned listCount, unsigned listLength, Sort const& sort) {
+    Lists const lists(listCount, listLength);
+    sort(run, lists.parents);
+    count(run, "units", listCount * listLength);
+}
+
+void sortInVectors(Run& run, std::vector<Container> const& parents) {
+    std::vector<std::vector<Container>> lists;
+    for (Container const& parent : parents)
+        lists.push_back(childrenOf(parent));
+    time(run, [&] {
+        for (std::vector<Container>& list : lists)
+            std::stable_sort(list.begin(), list.end(), byName);
+    });
+    for (std::vector<Container> const& list : lists)
+        requireSorted(list);
+}
+
+/// Its copy of the handles, which history keeps, is part of the work.
+void sortInLists(Run& run, std::vector<Container> const& parents) {
+    time(run, [&] {
+        for (Container const& parent : parents)
+            parent->getContainersMutable().sort(byName);
+    });
+    for (Container const& parent : parents)
+        requireSorted(parent->getContainers());
+}
+
+/// Whether an element has a pkid, as every object of the bench does: a filter that reads the model and passes
+/// all.
+bool isFiled(ModelElement const& element) {
+    return cast<Object>(element)->getPkid() != 0;
+}
+
+std::size_t sumOfPkids(auto&& states) {
+    std::size_t sum = 0;
+    for (auto const& state : states)
+        sum += state->getPkid();
+    return sum;
+}
+
+/// Times asking `isFound` of each of `children`.
+template <class IsFound>
+void timeFinding(Run& run, std::vector<Container> const& children, IsFound const& isFound) {
+    timeAsking(run, [&] { return std::ranges::count_if(children, isFound); });
+    require(std::ranges::all_of(children, isFound), "A child was not found.");
 }
 
 } // namespace
@@ -251,19 +318,29 @@ void freeModel(Run& run) {
 // Sorting
 
 void sortChildrenInVector(Run& run) {
-    timeSortingChildren(run, [](Run& run, ElementSequence<Container> const& children) {
-        std::vector<Container> handles(children.begin(), children.end());
-        time(run, [&] { std::stable_sort(handles.begin(), handles.end(), byName); });
-        require(std::ranges::is_sorted(handles, byName), "The children were not sorted.");
+    timeSortingChildren(run, 1, sizeOf(run), sortInVectors);
+}
+
+void sortChildrenInList(Run& run) {
+    timeSortingChildren(run, 1, sizeOf(run), sortInLists);
+}
+
+/// A list without an owner keeps no history.
+void sortChildrenWithoutOwner(Run& run) {
+    timeSortingChildren(run, 1, sizeOf(run), [](Run& run, std::vector<Container> const& parents) {
+        ElementSequence<Container> copy{nullptr, false, Container::Meta::containers(), nullptr};
+        copy.copyContents(parents.front()->getContainers());
+        time(run, [&] { copy.sort(byName); });
+        requireSorted(copy);
     });
 }
 
-/// Its copy of the handles, which history keeps, is part of the work.
-void sortChildrenInList(Run& run) {
-    timeSortingChildren(run, [](Run& run, ElementSequence<Container>& children) {
-        time(run, [&] { children.sort(byName); });
-        require(std::ranges::is_sorted(children, byName), "The children were not sorted.");
-    });
+void sortSmallListsInVectors(Run& run) {
+    timeSortingChildren(run, sizeOf(run), smallListLength, sortInVectors);
+}
+
+void sortSmallLists(Run& run) {
+    timeSortingChildren(run, sizeOf(run), smallListLength, sortInLists);
 }
 
 // Whole charts
@@ -377,6 +454,46 @@ void readByReflection(Run& run) {
             sum += state->getPropertyValue(property).getValue<unsigned>();
         return sum;
     });
+}
+
+void filterChildrenInLoop(Run& run) {
+    Lists const lists(1, sizeOf(run));
+    timeAsking(run, [&children = lists.parents.front()->getContainers()] {
+        return sumOfPkids(children | std::views::filter(isFiled));
+    });
+}
+
+void filterChildrenInView(Run& run) {
+    Lists const lists(1, sizeOf(run));
+    Container const& parent = lists.parents.front();
+    SubsettedElementSet<State, ElementSequence<Container>> const view{
+        parent.get(), Container::Meta::containers(), parent->getContainersMutable(), isFiled};
+    timeAsking(run, [&] { return sumOfPkids(view); });
+}
+
+void findChildrenInStdMap(Run& run) {
+    Lists const lists(1, sizeOf(run));
+    std::vector<Container> const children = childrenOf(lists.parents.front());
+    std::map<unsigned, Container> map;
+    for (Container const& child : children)
+        map.emplace(child->getPkid(), child);
+    timeFinding(run, children, [&](Container const& child) {
+        auto const entry = map.find(child->getPkid());
+        return entry != map.end() && entry->second == child;
+    });
+}
+
+void findChildrenInMap(Run& run) {
+    Lists const lists(1, sizeOf(run));
+    std::vector<Container> const children = childrenOf(lists.parents.front());
+    ElementMap<unsigned, Container> map{{},
+                                        [](Container::Impl* child) { return child->getPkid(); },
+                                        lists.subject.chart.get(),
+                                        Chart::Meta::objectMap(),
+                                        nullptr};
+    for (Container const& child : children)
+        map.insert(child);
+    timeFinding(run, children, [&](Container const& child) { return map.findElement(child) != map.end(); });
 }
 
 void walkPlain(Run& run) {

@@ -45,9 +45,25 @@ void replaceProxies(Run& run);
 void readProxies(Run& run);
 
 // The size is the number of children of one state, and the unit one child. They are sorted by name from a
-// random order, in their list or as the same handles in a vector.
+// random order, in their list, in a copy of it without an owner or as the same handles in a vector. Where
+// they fit in the processor's cache, what the library adds to each comparison is not hidden by the wait for
+// memory.
 void sortChildrenInVector(Run& run);
 void sortChildrenInList(Run& run);
+void sortChildrenWithoutOwner(Run& run);
+
+// The size is the number of states with five children each, and the unit one child. The children of each are
+// sorted in the same way, in their list or in a vector.
+void sortSmallListsInVectors(Run& run);
+void sortSmallLists(Run& run);
+
+// The size is the number of children of one state, and the unit one child, read through a filter that passes
+// all, in a loop or in a view of the caller's, or found by its pkid, in a std::map or in a map of the
+// caller's. A few thousand fit in the cache, as for sorting.
+void filterChildrenInLoop(Run& run);
+void filterChildrenInView(Run& run);
+void findChildrenInStdMap(Run& run);
+void findChildrenInMap(Run& run);
 
 /// Raises unless both sides build the same chart, and answer the same about it.
 void checkSidesAgree(unsigned stateCount);

@@ -11,6 +11,7 @@ constexpr Sample adding{"addAndUndo", addAndUndo};
 constexpr Sample addingProxies{"addProxies", addProxies};
 constexpr Sample readingProxies{"readProxies", readProxies};
 constexpr Sample replacingProxies{"replaceProxies", replaceProxies};
+constexpr Sample sortingInVector{"sortChildrenInVector", sortChildrenInVector};
 
 constexpr Target growth(std::string_view work, Sample sample, unsigned small, unsigned large, double limit) {
     return {work, sample.at(large), sample.at(small), limit};
@@ -50,8 +51,17 @@ constexpr Target table[] = {
     growth("elements take their proxies' places, 20,000 against 1,250", replacingProxies,   1'250,  20'000,  1.5),
 
     {"sort 32,000 children by name, in their list against a vector of them",
-        {"sortChildrenInList", sortChildrenInList, 32'000},
-        {"sortChildrenInVector", sortChildrenInVector, 32'000}, 1.1},
+        {"sortChildrenInList", sortChildrenInList, 32'000}, sortingInVector.at(32'000), 1.1},
+    {"sort 4,000 children by name, in a list without an owner against a vector of them",
+        {"sortChildrenWithoutOwner", sortChildrenWithoutOwner, 4'000}, sortingInVector.at(4'000), 1.1},
+    {"sort the 5 children of each of 2,000 states by name, in their lists against vectors of them",
+        {"sortSmallLists", sortSmallLists, 2'000}, {"sortSmallListsInVectors", sortSmallListsInVectors, 2'000}, 2},
+
+    {"read 2,000 children through a filter of the caller's, in a view against a loop over their list",
+        {"filterChildrenInView", filterChildrenInView, 2'000},
+        {"filterChildrenInLoop", filterChildrenInLoop, 2'000}, 3},
+    {"find 2,000 children by pkid, in a map of the caller's against a std::map of the same handles",
+        {"findChildrenInMap", findChildrenInMap, 2'000}, {"findChildrenInStdMap", findChildrenInStdMap, 2'000}, 1.4},
 
     {"time of one thread against four, per element built",
         {"buildInOneThread", buildInOneThread}, {"buildInFourThreads", buildInFourThreads}, 3, Bound::AT_LEAST},
