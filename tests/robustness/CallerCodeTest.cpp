@@ -611,6 +611,27 @@ TEST_F(CallerCodeReads, ALoopOverAViewEndsAfterItsMembersWhenTheListBehindItGrow
     EXPECT_THAT(visited, ElementsAre(first, second));
 }
 
+TEST_F(CallerCodeReads, ALoopOverAViewWhoseFilterClosesTheModelReadsNoFurtherMember) {
+    State const spare = add(top, u"spare");
+    int calls = 0;
+    StateView const view{top.get(), Container::Meta::containers(), top->getContainersMutable(),
+                         [&](ModelElement const&) {
+                             if (++calls == 2)
+                                 model = {};
+                             return true;
+                         }};
+    std::vector<State> visited;
+    EXPECT_REFUSED(
+        [&] {
+            for (State const& state : view)
+                visited.push_back(state);
+        }(),
+        PositionOutOfRange);
+    EXPECT_THAT(visited, ElementsAre(idle));
+    EXPECT_THAT(top->getContainers(), IsEmpty());
+    EXPECT_FALSE(spare.isLive());
+}
+
 TEST_F(CallerCodeReads, AnInvalidationHookFindsNothingInAModelThatCloses) {
     boost::uuids::uuid const uuid = busy->getUuid();
     int calls = 0;
