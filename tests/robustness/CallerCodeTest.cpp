@@ -79,6 +79,7 @@ enum class End {
     WHAT_WAS_THROWN,    ///< The caller's own exception.
     AS_IT_WOULD,        ///< The operation goes through, having read what it read.
     AS_ITS_OWN_CHANGES, ///< Refused as a change, unless the operation only reads.
+    MEMBER_GONE,        ///< `PositionOutOfRange`: a loop reads a member once the model has closed.
 };
 
 class CallerCode;
@@ -469,9 +470,14 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     Attempt const& attempt = std::get<1>(GetParam());
     std::string const afterRefusal = expectedAfterRefusal(place);
     std::string const afterReading = expectedAfterReading(place);
-    End const end = attempt.end != End::AS_ITS_OWN_CHANGES ? attempt.end
-                    : onlyReads(place)                     ? End::AS_IT_WOULD
-                                                           : End::CHANGE_REFUSED;
+    End end = attempt.end != End::AS_ITS_OWN_CHANGES ? attempt.end
+              : onlyReads(place)                     ? End::AS_IT_WOULD
+                                                     : End::CHANGE_REFUSED;
+    // Each step of a loop is an operation of its own, so outside a transaction the model closes as the first
+    // step returns, and the loop's body then reads where the list has emptied.
+    if (place == Place::FILTER_IN_AN_ITERATION && attempt.dropsTheModel && end == End::AS_IT_WOULD &&
+        !std::get<2>(GetParam()))
+        end = End::MEMBER_GONE;
     auto const operation = [&] { runOperation(place, [&] { attempt.run(*this); }); };
     switch (end) {
     case End::CHANGE_REFUSED:
@@ -492,6 +498,9 @@ TEST_P(CallerCode, MayReadTheModelButNotChangeIt) {
     case End::AS_IT_WOULD:
     case End::AS_ITS_OWN_CHANGES:
         EXPECT_NO_THROW(operation());
+        break;
+    case End::MEMBER_GONE:
+        EXPECT_REFUSED(operation(), PositionOutOfRange);
         break;
     }
 
@@ -631,6 +640,133 @@ TEST_F(CallerCodeReads, ALoopOverAViewWhoseFilterClosesTheModelReadsNoFurtherMem
     EXPECT_THAT(top->getContainers(), IsEmpty());
     EXPECT_FALSE(spare.isLive());
 }
+
+/// A view of the top state's children whose filter lets go of the test's last handle to the model at the call
+/// that the row names, in a loop of the row's form.
+struct ClosingLoop {
+    char const* name;
+    int closingCall;
+    bool takesTheEndFirst;
+};
+
+class ALoopOverAView : public ChartFixture, public testing::WithParamInterface<ClosingLoop> {};
+
+TEST_P(ALoopOverAView, EndsOnceItsFilterHasClosedTheModel) {
+    add(top, u"spare");
+    int calls = 0;
+    StateView const view{top.get(), Container::Meta::containers(), top->getContainersMutable(),
+                         [&](ModelElement const&) {
+                             if (++calls == GetParam().closingCall)
+                                 model = {};
+                             return true;
+                         }};
+    // The loop reads no member, and stops at a bound, so that one that would never end fails instead.
+    constexpr int bound = 100;
+    int steps = 0;
+    auto const loop = [&](StateView::const_iterator position, StateView::const_iterator const& end) {
+        for (; position != end && steps < bound; ++position)
+            ++steps;
+    };
+    if (GetParam().takesTheEndFirst) {
+        StateView::const_iterator const end = view.end();
+        loop(view.begin(), end);
+    } else {
+        StateView::const_iterator const begin = view.begin();
+        loop(begin, view.end());
+    }
+    EXPECT_LT(steps, bound);
+    EXPECT_GE(calls, GetParam().closingCall);
+    EXPECT_FALSE(idle.isLive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, ALoopOverAView,
+                         testing::Values(ClosingLoop{"ClosingAtTheFirstCall", 1, false},
+                                         ClosingLoop{"ClosingAtTheSecondCall", 2, false},
+                                         ClosingLoop{"ClosingAtTheThirdCall", 3, false},
+                                         ClosingLoop{"TakingTheEndFirstClosingAtTheSecondCall", 2, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+/// Collections without an owner, over the top state's children, that only an observer of their model keeps,
+/// so that they go when it closes. What the observer saw of the list then is in `seen`.
+struct Unowned {
+    ElementSequence<Container> list{nullptr, false, Container::Meta::containers(), nullptr};
+    StateView view{nullptr, Container::Meta::containers(), list, [this](ModelElement const&) {
+                       code();
+                       return true;
+                   }};
+    StateMap map{{},
+                 [this](Container::Impl* container) {
+                     code();
+                     return static_cast<unsigned>(container->getName().size());
+                 },
+                 nullptr,
+                 Chart::Meta::objectMap(),
+                 nullptr};
+    std::function<void()> code = [] {};
+};
+
+class Keeper : public ModelObserver {
+public:
+    Keeper(std::unique_ptr<Unowned> kept, std::vector<ModelElement>& seen)
+        : kept(std::move(kept)), m_seen(seen) {}
+    ~Keeper() override { m_seen = kept->list.getAllValuesAndProxies(); }
+
+    std::unique_ptr<Unowned> kept;
+
+private:
+    std::vector<ModelElement>& m_seen;
+};
+
+/// An operation on such collections, whose code lets go of the last handle to the model at its first call.
+/// Once the operation returns, the model closes and takes the collections with it, so nothing may read them
+/// after.
+struct UnownedOperation {
+    char const* name;
+    void (*run)(Unowned& kept);
+    std::vector<int> seenOrder; ///< What the observer sees of the list, as positions of its children.
+};
+
+class ACollectionWithoutOwner : public ChartFixture, public testing::WithParamInterface<UnownedOperation> {};
+
+TEST_P(ACollectionWithoutOwner, KeepsTheModelsOpenUntilItsOperationEnds) {
+    std::vector<State> const children = {idle, busy, add(top, u"late")};
+    std::vector<ModelElement> seen;
+    auto keeper = std::make_shared<Keeper>(std::make_unique<Unowned>(), seen);
+    Unowned& kept = *keeper->kept;
+    for (State const& child : children)
+        kept.list.add(child);
+    kept.code = [&, calls = 0]() mutable {
+        if (++calls == 1)
+            model = {};
+        EXPECT_TRUE(idle.isLive()) << "at call " << calls;
+    };
+    model->addObserver(std::move(keeper));
+    GetParam().run(kept);
+    EXPECT_FALSE(idle.isLive());
+    std::vector<ModelElement> expected;
+    for (int const position : GetParam().seenOrder)
+        expected.push_back(children[position]);
+    EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ACollectionWithoutOwner,
+    testing::Values(
+        UnownedOperation{"Sort",
+                         [](Unowned& kept) {
+                             kept.list.sort([&](Container const& left, Container const& right) {
+                                 kept.code();
+                                 return left->getName() < right->getName();
+                             });
+                         },
+                         {1, 0, 2}},
+        UnownedOperation{"MapInsert", [](Unowned& kept) { kept.map.insert(kept.list.at(0)); }, {0, 1, 2}},
+        UnownedOperation{
+            "MapFind", [](Unowned& kept) { std::ignore = kept.map.findElement(kept.list.at(0)); }, {0, 1, 2}},
+        UnownedOperation{"ViewSize", [](Unowned& kept) { std::ignore = kept.view.size(); }, {0, 1, 2}},
+        UnownedOperation{
+            "ViewRemoval", [](Unowned& kept) { kept.view.remove(cast<State>(kept.list.at(1))); }, {0, 2}}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(CallerCodeReads, AnInvalidationHookFindsNothingInAModelThatCloses) {
     boost::uuids::uuid const uuid = busy->getUuid();

@@ -4,6 +4,7 @@
 #include <vq/model/core/ChangeScope.hpp>
 #include <vq/model/core/Edits.hpp>
 #include <vq/model/core/ModelElementImpl.hpp>
+#include <vq/model/core/ModelsHeldOpen.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -87,140 +88,66 @@ protected:
     /// Whether this is the owner's own collection, and not one that a caller made.
     bool isMember() const noexcept { return m_isMember; }
 
-    /// The caller's code of one operation of the collection runs through `run`. It may read the models but
-    /// not change them (see `internal::CallerCode`), no model that the scope guards closes meanwhile,
-    /// whatever handles the code drops, and the collection refuses its own changes with
-    /// `CannotModifyDuringNotice`. The models are the owner's or, for a collection without an owner, which
-    /// belongs to no model, those of the elements that the scope is shown. A model that is closed, or that no
-    /// element shows, is not guarded, but the collection still is. Such scopes nest, and each run costs about
-    /// a flag.
-    class CallerCodeScope {
-    public:
-        explicit CallerCodeScope(AbstractOwnedCollection const& collection) noexcept
-            : m_collection(collection), m_group(groupOf(collection.getOwner())) {}
+    /// The caller's code of the collection's operations, a filter, a key function or an order, runs through
+    /// `runCallerCode`. It may read the models but not change them (see `internal::CallerCode`), and the
+    /// collection refuses its own changes meanwhile. The models are the owner's or, for a collection without
+    /// an owner, which belongs to no model, that of each element that the code is given. An operation that
+    /// goes on after the code holds the models open until it ends: `holdModelsOpen`, then `show` for each
+    /// element that a collection without an owner gives the code.
+    using ModelsHeldOpen = internal::ModelsHeldOpen;
 
-        CallerCodeScope(CallerCodeScope const&) = delete;
-        CallerCodeScope& operator=(CallerCodeScope const&) = delete;
+    /// The owner's models, held open. None for no owner or a closed model.
+    ModelsHeldOpen holdModelsOpen() const noexcept { return ModelsHeldOpen(groupOf(m_owner)); }
 
-        /// For a collection without an owner, guards the model of `element` too. Not while `run` runs.
-        void show(ModelElement::Impl const& element) {
-            if (!m_collection.getOwner())
-                if (internal::ModelGroup* const group = element.model().findGroup(); group != m_group)
-                    showOther(group);
-        }
+    /// The same, for an operation of a collection of the caller's that shows `element` to its code: without
+    /// an owner, the element's model. A collection of the model's own runs no such code, and holds nothing.
+    ModelsHeldOpen holdModelsOpen(ModelElement const& element) const {
+        if (m_isMember)
+            return {};
+        ModelsHeldOpen models = holdModelsOpen();
+        if (!element.isNull())
+            show(models, *element.get());
+        return models;
+    }
 
-        /// Answers what `code` answers, run as the caller's code. Raises `TransactionNotOpen` after it if the
-        /// code has ended a transaction around the operation. A model whose last handle the code dropped may
-        /// close as it returns, so a scope runs its code once.
-        template <class Code>
-        auto run(Code const& code) const {
-            return internal::CallerCode::runUnder(Running(*this), code);
-        }
-
-        /// The same, for code that is given `element`.
-        template <class Code>
-        auto run(ModelElement::Impl const& element, Code const& code) {
-            show(element);
-            return run(code);
-        }
-
-    private:
-        /// A group after the first, and what its log had before `run`.
-        struct Other {
-            internal::ModelGroup* group;
-            unsigned outer;
-        };
-
-        /// The caller's code runs while it stands. Leaving a group's code may close its models, which ends no
-        /// other group, so each is left last.
-        class Running {
-        public:
-            explicit Running(CallerCodeScope const& scope) noexcept
-                : m_scope(scope),
-                  m_wasRunning(std::exchange(scope.m_collection.m_isRunningCallerCode, true)) {
-                if (scope.m_group)
-                    scope.m_outer = scope.m_group->enterCallerCode();
-                if (scope.m_others)
-                    scope.enterOthers();
-            }
-
-            Running(Running const&) = delete;
-            Running& operator=(Running const&) = delete;
-
-            ~Running() {
-                m_scope.m_collection.m_isRunningCallerCode = m_wasRunning;
-                if (m_scope.m_others)
-                    m_scope.leaveOthers();
-                if (m_scope.m_group)
-                    m_scope.m_group->leaveCallerCode(m_scope.m_outer);
-            }
-
-            void checkUnbroken() const {
-                if (m_scope.m_group)
-                    internal::CallerCode::checkUnbroken(m_scope.m_group->log());
-                if (m_scope.m_others)
-                    m_scope.checkOthers();
-            }
-
-        private:
-            CallerCodeScope const& m_scope;
-            bool m_wasRunning;
-        };
-
-        [[gnu::noinline]] void showOther(internal::ModelGroup* group);
-        [[gnu::noinline]] void enterOthers() const noexcept;
-        [[gnu::noinline]] void leaveOthers() const noexcept;
-        [[gnu::noinline]] void checkOthers() const;
-
-        AbstractOwnedCollection const& m_collection;
-        internal::ModelGroup* m_group;                ///< The first model's, and mostly the only one.
-        mutable unsigned m_outer = 0;                 ///< What the group's log had before `run`.
-        std::unique_ptr<std::vector<Other>> m_others; ///< Only for elements of several groups.
-    };
-
-    /// While it stands, the owner's models stay open whatever handles go meanwhile: for an operation that
-    /// runs code of the caller's and then goes on. One made on null holds nothing.
-    class ModelsHeldOpen {
-    public:
-        explicit ModelsHeldOpen(AbstractOwnedCollection const* collection) noexcept
-            : m_group(collection ? groupOf(collection->getOwner()) : nullptr) {
-            if (m_group)
-                m_group->hold();
-        }
-
-        ModelsHeldOpen(ModelsHeldOpen const&) = delete;
-        ModelsHeldOpen& operator=(ModelsHeldOpen const&) = delete;
-
-        /// May close the models.
-        ~ModelsHeldOpen() {
-            if (m_group)
-                m_group->release();
-        }
-
-    private:
-        internal::ModelGroup* m_group;
-    };
+    /// For a collection without an owner, has `models` hold the model of `element` too, which the code is
+    /// about to be given.
+    void show(ModelsHeldOpen& models, ModelElement::Impl const& element) const {
+        if (!m_owner)
+            models.add(element.model().findGroup());
+    }
 
     /// Answers what `code` answers, run as the caller's code of one of the collection's operations on
-    /// `element`.
+    /// `element`. Raises `TransactionNotOpen` after it if the code has ended a transaction around the
+    /// operation.
     template <class Code>
     auto runCallerCode(ModelElement::Impl const& element, Code const& code) const {
         // A collection with an owner changes only through the owner's model, which refuses it meanwhile.
         if (internal::ModelGroup* const group = groupOf(m_owner))
             return internal::CallerCode::run(*group, code);
-        return runCallerCodeOfElement(element, code);
+        return runCallerCodeWithoutModel(element, code);
     }
 
-    /// The same, for a collection without an owner or whose model is closed. The code comes as a copy, so
-    /// that the path through the owner's model need not keep it in memory.
+    /// The same, for code that may be given any element of the groups that `models` holds, such as an order.
     template <class Code>
-    [[gnu::noinline]] auto runCallerCodeOfElement(ModelElement::Impl const& element, Code code) const {
-        return CallerCodeScope(*this).run(element, code);
+    auto runCallerCode(ModelsHeldOpen const& models, Code const& code) const {
+        struct Refusing {
+            bool& isRunning;
+            bool wasRunning;
+            ~Refusing() { isRunning = wasRunning; }
+        } const refusing{m_isRunningCallerCode, std::exchange(m_isRunningCallerCode, true)};
+        return internal::CallerCode::run(models, code);
     }
 
-    /// Holds the owner's models open for one operation of a collection of the caller's, whose code may drop
-    /// them. A collection of the model's own runs no such code.
-    ModelsHeldOpen holdModelsOpen() const noexcept { return ModelsHeldOpen(m_isMember ? nullptr : this); }
+    /// The same, for a collection without an owner or whose model is closed: the code may change the model of
+    /// the element that it is given, if that is open.
+    template <class Code>
+    [[gnu::noinline]] auto runCallerCodeWithoutModel(ModelElement::Impl const& element,
+                                                     Code const& code) const {
+        ModelsHeldOpen models;
+        models.add(element.model().findGroup());
+        return runCallerCode(models, code);
+    }
 
     /// Raises `CannotModifyDuringNotice` while the caller's code of one of the collection's operations runs.
     void checkNotRunningCallerCode() const {

@@ -107,8 +107,8 @@ public:
 template <class K, class V, class Entries>
 [[gnu::flatten]] void ElementMapBase<K, V, Entries>::insert(V const& element,
                                                             CollisionResolution onCollision) {
-    auto const heldOpen = this->holdModelsOpen();
     ModelElement const newcomer = element;
+    auto const heldOpen = this->holdModelsOpen(newcomer);
     if (!this->prepareToInsert(newcomer))
         return;
     K const key = this->keyOf(newcomer);

@@ -220,11 +220,11 @@ void ElementSequenceBase::linkStored(ModelElement const& element) {
 }
 
 ElementSequenceBase::Sorting::Sorting(ElementSequenceBase& sequence)
-    : m_sequence(sequence), m_operation(sequence), m_order(sequence) {
+    : m_sequence(sequence), m_models(sequence.holdModelsOpen()), m_operation(sequence) {
     sequence.modifying();
     if (!sequence.getOwner())
         for (ModelElement const& stored : sequence.m_elements)
-            m_order.show(*stored.get());
+            sequence.show(m_models, *stored.get());
 }
 
 ElementSequenceBase::Sorting::~Sorting() = default;

@@ -94,9 +94,9 @@ protected:
     void eraseRange(std::size_t first, std::size_t last);
 
     /// Sorts the stored handles stably by `isLess`, under one notice and as one edit, which history takes
-    /// back whole; a sequence in order takes no edit. `isLess` runs as the caller's code (`CallerCodeScope`,
-    /// which a sequence without an owner shows every element): it sees the sequence as it stood, and a change
-    /// that it tries ends the sort with that error.
+    /// back whole; a sequence in order takes no edit. `isLess` runs as the caller's code, on the owner's
+    /// models or, without an owner, those of every element: it sees the sequence as it stood, and a change
+    /// that it tries ends the sort with that error. Those models stay open until the sort has ended.
     template <class Less>
     void sortStored(Less const& isLess);
 
@@ -207,10 +207,10 @@ public:
     ~Sorting();
 
     /// Sorts the copy, if the sequence is out of order. Raises `TransactionNotOpen` if the order has ended a
-    /// transaction around the sort.
+    /// transaction around the sort. The whole order runs under one guard, as the caller's code.
     template <class Less>
     void sort(Less const& isLess) {
-        m_order.run([&] {
+        m_sequence.runCallerCode(m_models, [&] {
             if (!isInOrder(isLess)) {
                 m_sorted = m_sequence.m_elements.copy();
                 std::stable_sort(m_sorted.begin(), m_sorted.end(), isLess);
@@ -233,8 +233,8 @@ private:
     }
 
     ElementSequenceBase& m_sequence;
+    ModelsHeldOpen m_models; ///< Until the sort has ended, whatever handles the order drops.
     Operation m_operation;
-    CallerCodeScope m_order;
     internal::HandleList m_sorted; ///< Empty unless the sequence was out of order, and so held two or more.
 };
 

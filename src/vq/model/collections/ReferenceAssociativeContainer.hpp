@@ -52,10 +52,14 @@ public:
         return entry == end() ? V() : entry->second;
     }
 
-    /// The entry that holds this very element, or the end.
-    const_iterator findElement(V const& element) const {
-        const_iterator const entry = element.isNull() ? end() : find(keyOf(element));
-        return entry != end() && entry->second == element ? entry : end();
+    /// The entry that holds this very element, or the end. Kept in line, so that the caller's program pays
+    /// for no call, and for the caller's key function only in a map that has one.
+    [[gnu::always_inline]] const_iterator findElement(V const& element) const {
+        if (element.isNull())
+            return end();
+        if (!this->isMember())
+            return findCallersElement(element);
+        return entryOf(element, m_keyFunction(static_cast<typename V::Impl*>(element.core())));
     }
 
     std::vector<ModelElement> getAllValues() const final {
@@ -125,6 +129,18 @@ private:
 
     void releaseDestroyed() noexcept final {
         std::erase_if(m_container, [](value_type const& entry) { return !entry.second; });
+    }
+
+    const_iterator entryOf(V const& element, K const& key) const {
+        const_iterator const entry = find(key);
+        return entry != end() && entry->second == element ? entry : end();
+    }
+
+    /// The same, with a caller's key function, which may drop the model's last handle. The look-up that
+    /// follows it only reads, so one guard spans both.
+    const_iterator findCallersElement(V const& element) const {
+        auto* const member = static_cast<typename V::Impl*>(element.core());
+        return this->runCallerCode(*member, [&] { return entryOf(element, m_keyFunction(member)); });
     }
 
     /// A caller's key function is the caller's code.

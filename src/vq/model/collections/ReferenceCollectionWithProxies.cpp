@@ -48,7 +48,7 @@ void ReferenceCollectionWithProxies::eraseMembers(std::vector<ModelElement> cons
 }
 
 void ReferenceCollectionWithProxies::removeMember(ModelElement const& element) {
-    auto const heldOpen = holdModelsOpen();
+    auto const heldOpen = holdModelsOpen(element);
     if (element->isProxy())
         removeProxy(element);
     else if (stores(element))

@@ -45,7 +45,11 @@ protected:
     ModelElement supersetAt(std::size_t position) const { return m_superset.elementAt(position); }
 
     /// The first position of the superset, from `position` on, that holds a member; or the superset's size.
-    std::size_t nextMember(std::size_t position) const;
+    /// This is one step of a loop over the view, an operation of its own.
+    std::size_t nextMember(std::size_t position) const { return nextMember(position, nullptr); }
+
+    /// The same, inside an operation that holds `models`, or as a step of its own where that is null.
+    std::size_t nextMember(std::size_t position, ModelsHeldOpen* models) const;
 
     /// Removes the members between two positions of the superset.
     void removeBetween(std::size_t first, std::size_t last);
@@ -65,17 +69,23 @@ private:
     void releaseDestroyed() noexcept final {}
 
     /// For an operation that runs the filter and goes on: the superset's models stay open until it ends,
-    /// whatever handles the filter drops. Each step of a loop over the view is an operation of its own.
+    /// whatever handles the filter drops.
     ModelsHeldOpen holdModelsForFilter() const noexcept {
-        return ModelsHeldOpen(m_filter ? &m_superset : nullptr);
+        return m_filter ? m_superset.holdModelsOpen() : ModelsHeldOpen();
     }
 
-    /// The filter is the caller's code, which may read the superset's model but not change it.
-    bool passes(ModelElement const& element) const {
-        return !m_filter || m_superset.runCallerCode(*element.get(), [&] { return (*m_filter)(element); });
+    /// The filter is the caller's code, which may read the superset's model but not change it. For a superset
+    /// without an owner, `models` comes to hold the element's model too.
+    bool passes(ModelElement const& element, ModelsHeldOpen* models) const {
+        if (!m_filter)
+            return true;
+        if (models)
+            m_superset.show(*models, *element.get());
+        return m_superset.runCallerCode(*element.get(), [&] { return (*m_filter)(element); });
     }
 
-    std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last) const;
+    std::vector<ModelElement> membersBetween(std::size_t first, std::size_t last,
+                                             ModelsHeldOpen& models) const;
 
     ElementSequenceBase& m_superset;
     std::unique_ptr<Filter> m_filter; ///< Few views have one, and every container has three views.

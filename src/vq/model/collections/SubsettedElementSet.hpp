@@ -29,8 +29,10 @@ public:
         reference operator*() const { return cast<T>(view().supersetAt(m_position)); }
 
         SubsettedIterator& operator++() {
-            ++m_position;
-            advance();
+            if (m_position != past) {
+                ++m_position;
+                advance();
+            }
             return *this;
         }
 
@@ -47,8 +49,17 @@ public:
             advance();
         }
 
-        // What joins the superset after the iterator was made lies beyond its end, as it does for a list's.
-        void advance() { m_position = std::min(view().nextMember(m_position), m_end); }
+        /// Never moves back, so that every loop ends: where no member follows, or it would lie at or beyond
+        /// the end that the superset had when the iterator was made, it moves past every position, as the end
+        /// does. What joins the superset later lies beyond that end, as it does for a list's. Where the
+        /// superset has shrunk below the position meanwhile, reading there raises `PositionOutOfRange`.
+        void advance() {
+            std::size_t const next = std::max(view().nextMember(m_position), m_position);
+            m_position = next < m_end ? next : past;
+        }
+
+        /// The position of the end.
+        static constexpr std::size_t past = ~std::size_t{0};
 
         SubsettedElementSet const& view() const {
             if (!m_view)
@@ -89,7 +100,8 @@ public:
     void erase(const_iterator first, const_iterator last) {
         if (first.m_view != this || last.m_view != this)
             refuse<rq0::messages::InvalidRange>();
-        this->removeBetween(first.m_position, last.m_position);
+        std::size_t const size = this->superset().size();
+        this->removeBetween(std::min(first.m_position, size), std::min(last.m_position, size));
     }
 
 private:

@@ -71,18 +71,9 @@ public:
     /// changed. See `CallerCode`.
     bool isInCallerCode() const noexcept { return m_callerCodeDepth != notInCallerCode; }
 
-    /// Enters code of the caller's, and answers what `leaveCallerCode` takes back.
-    unsigned enterCallerCode() noexcept { return std::exchange(m_callerCodeDepth, m_depth); }
-
-    void leaveCallerCode(unsigned outer) noexcept {
-        m_callerCodeDepth = outer;
-        if (!m_putBackInCallerCode.empty() && outer == notInCallerCode)
-            letGoOfPutBack();
-    }
-
     /// Whether the innermost code of the caller's has ended a scope that was open when it began. The code
-    /// cannot open one, so the depth only falls meanwhile.
-    bool hasEndedScopeInCallerCode() const noexcept { return m_depth < m_callerCodeDepth; }
+    /// cannot open one, so the depth only falls meanwhile. Outside such code, no.
+    bool hasEndedScopeInCallerCode() const noexcept { return m_depth + 1 < m_callerCodeDepth; }
 
     /// Whether code of the caller's runs inside every open scope, none of which it may therefore commit.
     bool isCallerCodeInsideScopes() const noexcept {
@@ -107,6 +98,18 @@ public:
     void forget(AbstractOwnedCollection const& collection) noexcept { m_watched.erase(&collection); }
 
 private:
+    friend class ModelGroup;
+
+    /// Enters code of the caller's, and answers what `leaveCallerCode` takes back. Only the group calls
+    /// these, since leaving may have to close its models.
+    unsigned enterCallerCode() noexcept { return std::exchange(m_callerCodeDepth, m_depth + 1); }
+
+    void leaveCallerCode(unsigned outer) noexcept {
+        m_callerCodeDepth = outer;
+        if (!m_putBackInCallerCode.empty() && outer == notInCallerCode)
+            letGoOfPutBack();
+    }
+
     void close(Mark const& mark) noexcept {
         m_isKeeping = mark.wasKeeping;
         if (--m_depth == 0)
@@ -124,11 +127,10 @@ private:
     ChangeStack m_pending;
     ChangeStack m_putBackInCallerCode; ///< Rolled back, and kept until the caller's code returns.
     std::unordered_map<AbstractOwnedCollection const*, std::shared_ptr<void>> m_watched;
-    static constexpr unsigned notInCallerCode = ~0u;
+    static constexpr unsigned notInCallerCode = 0;
 
     unsigned m_depth = 0;
-    unsigned m_callerCodeDepth =
-        notInCallerCode; ///< The depth where the innermost code of the caller's began.
+    unsigned m_callerCodeDepth = notInCallerCode; ///< One more than the depth where the innermost code began.
     bool m_isKeeping = true;
     bool m_hasUnkept = false; ///< Whether a pending change may be one that history is not to keep.
 };

@@ -28,6 +28,11 @@ public:
     /// put off until the last of those ends.
     [[gnu::noinline]] void closeAbandonedModels() noexcept;
 
+private:
+    friend class CallerCode;
+    friend class ChangeScope;
+    friend class ModelsHeldOpen;
+
     /// Keeps every member open until the matching `release`, whatever handles go meanwhile. The group lives
     /// as long as a member does, so it lives at least that long too. Holds nest.
     void hold() noexcept { ++m_holds; }
@@ -39,20 +44,17 @@ public:
             closeAbandonedModels();
     }
 
-    /// Code of the caller's runs until the matching `leaveCallerCode` (see `CallerCode`), and keeps every
-    /// member open as a hold does. Answers what `leaveCallerCode` takes back.
+    /// Code of the caller's runs until the matching `leaveCallerCode`, and keeps every member open as a hold
+    /// does. Answers what `leaveCallerCode` takes back.
     unsigned enterCallerCode() noexcept { return m_log.enterCallerCode(); }
 
-    /// May end the group, as `release` may. It runs after each call of the caller's code, so it is kept in
-    /// line with that call.
+    /// May end the group, as `release` may. Kept in line, since it runs after each call of a filter or a key
+    /// function.
     [[gnu::always_inline]] void leaveCallerCode(unsigned outer) noexcept {
         m_log.leaveCallerCode(outer);
         if (m_hasAbandonedModels)
             closeAbandonedModels();
     }
-
-private:
-    friend class ChangeScope;
 
     ChangeLog m_log;
     std::vector<Model::Impl*> m_models;
