@@ -1,5 +1,6 @@
 #include "Measurements.hpp"
 
+#include "Instructions.hpp"
 #include "IrChart.hpp"
 #include "PlainChart.hpp"
 #include "Shape.hpp"
@@ -49,10 +50,16 @@ void count(Run& run, char const* counter, std::size_t amount) {
     run.counters[counter] = static_cast<double>(amount);
 }
 
+/// Where the instructions of each timed work are read, when they are counted.
+Dumps* instructionDumps = nullptr;
+
+/// Each run reads the dumps of its own timed work, so that no run can take another's.
 template <class Work>
 void time(Run& run, Work const& work) {
     for ([[maybe_unused]] auto const once : run)
-        work();
+        countInstructionsOf(work);
+    if (instructionDumps)
+        run.counters["instructions"] = instructionDumps->readLastOf(run.iterations());
 }
 
 /// Times `work` being done `times` times, each time to `units` units.
@@ -513,6 +520,10 @@ void commonAncestorPlain(Run& run) {
 void commonAncestor(Run& run) {
     IrChart const subject(sizeOf(run));
     timeAsking(run, askingAncestorsIn(subject));
+}
+
+void countInstructionsIn(Dumps& dumps) {
+    instructionDumps = &dumps;
 }
 
 void checkSidesAgree(unsigned stateCount) {

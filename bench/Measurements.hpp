@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Instructions.hpp"
+
 #include <benchmark/benchmark.h>
 
 /// The things that are measured, each at the size `run.range(0)`.
 ///
 /// A measurement runs once, and says in counters how many `units` of work that was. One of memory also says
-/// how many `bytes` they took.
+/// how many `bytes` they took. Under callgrind, each also says how many `instructions` its timed work took.
 namespace vq_bench {
 
 using Run = benchmark::State;
@@ -64,6 +66,9 @@ void filterChildrenInLoop(Run& run);
 void filterChildrenInView(Run& run);
 void findChildrenInStdMap(Run& run);
 void findChildrenInMap(Run& run);
+
+/// Has every measurement from now on read the instructions of its timed work from `dumps`.
+void countInstructionsIn(Dumps& dumps);
 
 /// Raises unless both sides build the same chart, and answer the same about it.
 void checkSidesAgree(unsigned stateCount);

@@ -1,13 +1,18 @@
 // Measures the library against plain structs, and prints a table of ratios.
 //
-// With `--smoke`, everything runs once at a tiny size, and the figures mean nothing. Google Benchmark's own
-// options work too: `--benchmark_filter=^build` measures only what the name says.
+// With `--smoke`, everything runs once at a tiny size, and the figures mean nothing. With
+// `--instructions=BASE`, run under callgrind with `--callgrind-out-file=BASE`, everything runs once and the
+// table gives instructions. Google Benchmark's own options work too: `--benchmark_filter=^build` measures
+// only what the name says.
 
 #include "Table.hpp"
 
 #include <algorithm>
 #include <iostream>
 #include <malloc.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vq_bench {
 namespace {
@@ -19,6 +24,41 @@ struct Plan {
 
 constexpr Plan fullPlan{.rounds = 7, .sizeDivisor = 1};
 constexpr Plan smokePlan{.rounds = 1, .sizeDivisor = 200};
+
+struct Options {
+    bool isSmoke = false;
+    /// Where callgrind writes, when it counts instructions.
+    std::optional<Dumps> dumps;
+};
+
+/// Takes `argument` into `options` where it is one of the bench's own, and says whether it was.
+bool take(std::string_view argument, Options& options) {
+    constexpr std::string_view instructions = "--instructions=";
+    if (argument.starts_with(instructions))
+        options.dumps.emplace(std::string(argument.substr(instructions.size())));
+    else if (argument == "--smoke")
+        options.isSmoke = true;
+    else
+        return false;
+    return true;
+}
+
+/// Takes the bench's own options out of the arguments, and leaves the rest.
+Options takeOptions(int& argc, char** argv) {
+    Options options;
+    char** const rest =
+        std::remove_if(argv + 1, argv + argc, [&](char* argument) { return take(argument, options); });
+    argc = static_cast<int>(rest - argv);
+    return options;
+}
+
+/// Instructions are counted alike in every round, so one is enough.
+Plan planFor(Options const& options) {
+    Plan plan = options.isSmoke ? smokePlan : fullPlan;
+    if (options.dumps)
+        plan.rounds = 1;
+    return plan;
+}
 
 /// Has malloc keep what is freed, so that after the first round neither side waits for the kernel's pages.
 /// Setting an option also merges the small free blocks, which spares a sample the last one's litter.
@@ -55,10 +95,13 @@ void scheduleAll(Plan const& plan) {
                     schedule(sample, plan);
 }
 
-void measure(Plan const& plan) {
+void measure(Options& options) {
+    Plan const plan = planFor(options);
     checkSidesAgree(unit.size / plan.sizeDivisor);
     scheduleAll(plan);
-    Table table;
+    if (options.dumps)
+        countInstructionsIn(*options.dumps);
+    Table table(options.dumps.has_value());
     benchmark::RunSpecifiedBenchmarks(&table);
 }
 
@@ -67,10 +110,10 @@ void measure(Plan const& plan) {
 
 int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv);
-    bool const isSmoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
-    if (!isSmoke && benchmark::ReportUnrecognizedArguments(argc, argv))
+    vq_bench::Options options = vq_bench::takeOptions(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    vq_bench::measure(isSmoke ? vq_bench::smokePlan : vq_bench::fullPlan);
+    vq_bench::measure(options);
 } catch (std::exception const& error) {
     std::cerr << error.what() << '\n';
     return 1;
