@@ -139,11 +139,10 @@ protected:
         return internal::CallerCode::run(models, code);
     }
 
-    /// The same, for a collection without an owner or whose model is closed: the code may change the model of
-    /// the element that it is given, if that is open.
+    /// The same, for a collection without an owner or whose model is closed: the guard is on the model of the
+    /// element that the code is given, if that is open, which stays open until the code has returned.
     template <class Code>
-    [[gnu::noinline]] auto runCallerCodeWithoutModel(ModelElement::Impl const& element,
-                                                     Code const& code) const {
+    auto runCallerCodeWithoutModel(ModelElement::Impl const& element, Code const& code) const {
         ModelsHeldOpen models;
         models.add(element.model().findGroup());
         return runCallerCode(models, code);

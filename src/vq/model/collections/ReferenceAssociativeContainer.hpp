@@ -86,7 +86,7 @@ protected:
     template <class Handle>
     K keyOf(Handle const& element) const {
         auto* const member = static_cast<typename V::Impl*>(element.core());
-        if (this->isMember()) [[likely]]
+        if (this->isMember())
             return m_keyFunction(member);
         return callersKeyOf(member);
     }

@@ -95,7 +95,7 @@ private:
     }
 
     ModelGroup& m_group;
-    unsigned m_outer;
+    int m_outer;
 };
 
 } // namespace rq::zero::internal

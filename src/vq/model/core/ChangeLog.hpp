@@ -73,7 +73,7 @@ public:
 
     /// Whether the innermost code of the caller's has ended a scope that was open when it began. The code
     /// cannot open one, so the depth only falls meanwhile. Outside such code, no.
-    bool hasEndedScopeInCallerCode() const noexcept { return m_depth + 1 < m_callerCodeDepth; }
+    bool hasEndedScopeInCallerCode() const noexcept { return static_cast<int>(m_depth) < m_callerCodeDepth; }
 
     /// Whether code of the caller's runs inside every open scope, none of which it may therefore commit.
     bool isCallerCodeInsideScopes() const noexcept {
@@ -102,9 +102,9 @@ private:
 
     /// Enters code of the caller's, and answers what `leaveCallerCode` takes back. Only the group calls
     /// these, since leaving may have to close its models.
-    unsigned enterCallerCode() noexcept { return std::exchange(m_callerCodeDepth, m_depth + 1); }
+    int enterCallerCode() noexcept { return std::exchange(m_callerCodeDepth, static_cast<int>(m_depth)); }
 
-    void leaveCallerCode(unsigned outer) noexcept {
+    void leaveCallerCode(int outer) noexcept {
         m_callerCodeDepth = outer;
         if (!m_putBackInCallerCode.empty() && outer == notInCallerCode)
             letGoOfPutBack();
@@ -127,10 +127,10 @@ private:
     ChangeStack m_pending;
     ChangeStack m_putBackInCallerCode; ///< Rolled back, and kept until the caller's code returns.
     std::unordered_map<AbstractOwnedCollection const*, std::shared_ptr<void>> m_watched;
-    static constexpr unsigned notInCallerCode = 0;
+    static constexpr int notInCallerCode = -1; ///< Below every depth.
 
     unsigned m_depth = 0;
-    unsigned m_callerCodeDepth = notInCallerCode; ///< One more than the depth where the innermost code began.
+    int m_callerCodeDepth = notInCallerCode; ///< The depth where the innermost code of the caller's began.
     bool m_isKeeping = true;
     bool m_hasUnkept = false; ///< Whether a pending change may be one that history is not to keep.
 };

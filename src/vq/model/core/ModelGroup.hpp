@@ -46,11 +46,11 @@ private:
 
     /// Code of the caller's runs until the matching `leaveCallerCode`, and keeps every member open as a hold
     /// does. Answers what `leaveCallerCode` takes back.
-    unsigned enterCallerCode() noexcept { return m_log.enterCallerCode(); }
+    int enterCallerCode() noexcept { return m_log.enterCallerCode(); }
 
     /// May end the group, as `release` may. Kept in line, since it runs after each call of a filter or a key
     /// function.
-    [[gnu::always_inline]] void leaveCallerCode(unsigned outer) noexcept {
+    [[gnu::always_inline]] void leaveCallerCode(int outer) noexcept {
         m_log.leaveCallerCode(outer);
         if (m_hasAbandonedModels)
             closeAbandonedModels();
