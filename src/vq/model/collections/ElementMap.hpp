@@ -39,7 +39,7 @@ public:
         : Base(std::move(keyFunction), member) {}
 
     /// A map of the caller's own. Its key function is the caller's code inside the map's operations: it may
-    /// read the model but not change it (see `AbstractOwnedCollection::CallerCodeScope`), and the operation
+    /// read the model but not change it (see `internal::CallerCode`), and the operation
     /// raises what it raises. Without an `owner`, that model is the one of the element that it is given.
     ElementMapBase(ModelElement::CollectionPrivateTag, KeyFunction keyFunction, ModelElement::Impl* owner,
                    meta::Property const& property, meta::Property const& opposite)

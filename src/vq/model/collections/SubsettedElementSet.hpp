@@ -80,7 +80,7 @@ public:
 
     /// A view of the caller's own, which must not outlive `superset`. A member must also pass `filter`, if
     /// there is one. The filter is the caller's code inside the view's operations, reads included: it may
-    /// read the model but not change it (see `AbstractOwnedCollection::CallerCodeScope`), and the operation
+    /// read the model but not change it (see `internal::CallerCode`), and the operation
     /// raises what it raises. For a superset without an owner, that model is the one of the element that it
     /// is asked about.
     SubsettedElementSet(ModelElement::Impl* owner, meta::Property const& property, Superset& superset,
