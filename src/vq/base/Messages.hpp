@@ -111,6 +111,9 @@ using InvalidUuid = CatalogMessage<"InvalidUuid",
 using DuplicateModelName = CatalogMessage<"DuplicateModelName",
     "One of the linked models is already named '{0}'.">;
 
+using ModelClosed = CatalogMessage<"ModelClosed",
+    "The model has closed, since its last handle went, and takes no transaction.">;
+
 using CannotModifyDuringNotice = CatalogMessage<"CannotModifyDuringNotice",
     "The caller's code that runs inside an operation, such as an observer, a filter, a key function or an "
     "order, may read the model, but not change it.">;

@@ -45,24 +45,29 @@ Transaction Model::Impl::beginTransaction(bool isOutsideHistory) {
 }
 
 std::size_t Model::Impl::getUndoLimit() const noexcept {
-    return m_group->log().getUndoLimit();
+    return m_isClosed ? 0 : m_group->log().getUndoLimit();
 }
 
 void Model::Impl::setUndoLimit(std::size_t limit) noexcept {
-    m_group->log().setUndoLimit(limit);
+    // While it closes, the group may still be there, and its limit is its other members' too.
+    if (!m_isClosed)
+        m_group->log().setUndoLimit(limit);
 }
 
 bool Model::Impl::undo() {
-    return m_group->log().undo();
+    return !m_isClosed && m_group->log().undo();
 }
 
 bool Model::Impl::redo() {
-    return m_group->log().redo();
+    return !m_isClosed && m_group->log().redo();
 }
 
 void Model::Impl::addObserver(std::shared_ptr<ModelObserver> observer) {
     if (!observer)
         refuse<NullHandle>();
+    // A closed model tells nothing, and would keep the observer until the last of its elements had gone.
+    if (m_isClosed)
+        return;
     Observers observers = m_observers ? *m_observers : Observers();
     observers.push_back(std::move(observer));
     m_observers = std::make_shared<Observers const>(std::move(observers));
@@ -102,7 +107,7 @@ ModelElement Model::Impl::createProxy(ProxyId const& id) {
 }
 
 ModelElement Model::Impl::resolveProxy(ModelElement::Impl const*, ModelElement const& proxy) const {
-    return m_group->log().isInCallerCode() ? proxy : lookUpProxy(proxy);
+    return !m_isClosed && m_group->log().isInCallerCode() ? proxy : lookUpProxy(proxy);
 }
 
 ModelElement Model::Impl::lookUpProxy(ModelElement const& proxy) const {

@@ -68,6 +68,12 @@ private:
     Impl* m_impl = nullptr;
 };
 
+/// The model that its handles reach, and its elements too, even once it is closed.
+///
+/// A model is closed once its last handle has gone. It then answers as an empty model with no history: it
+/// finds and lists no element, its undo limit is 0 whatever it is set to, `undo` and `redo` answer false,
+/// `resolveProxy` answers what `lookUpProxy` does, it keeps no observer that it is given, and it refuses a
+/// transaction with `ModelClosed` before anything is made.
 class Model::Impl {
 public:
     Impl(Impl const&) = delete;
@@ -82,19 +88,22 @@ public:
     std::vector<ModelElement> getElements() const;
 
     /// What changes in a transaction that `isOutsideHistory` cannot be undone. If that is more than plain
-    /// values, the earlier steps that depend on the model's structure are dropped too.
+    /// values, the earlier steps that depend on the model's structure are dropped too. Raises `ModelClosed`
+    /// for a closed model.
     Transaction beginTransaction(bool isOutsideHistory);
 
-    /// How many steps can be undone. With 0, the default, no history is kept.
+    /// How many steps can be undone. With 0, the default, no history is kept. A closed model keeps none,
+    /// and setting its limit does nothing.
     std::size_t getUndoLimit() const noexcept;
     void setUndoLimit(std::size_t limit) noexcept;
 
     /// Each answers whether there was a step, and raises inside an open transaction. The same elements come
-    /// back, so handles to them work again.
+    /// back, so handles to them work again. A closed model has no step.
     bool undo();
     bool redo();
 
-    /// The model keeps its observers, and tells them in the order in which they were added.
+    /// The model keeps its observers, and tells them in the order in which they were added. A closed model
+    /// tells nothing, and lets go of an observer at once.
     void addObserver(std::shared_ptr<ModelObserver> observer);
     void removeObserver(std::shared_ptr<ModelObserver> const& observer);
 
@@ -103,7 +112,8 @@ public:
     ModelElement createProxy(ProxyId const& id);
 
     /// The live element that `proxy` stands for, or `proxy` itself if that is not at hand. While code of the
-    /// caller's runs inside an operation, stored proxies stay unresolved, and this is `proxy` too.
+    /// caller's runs inside an operation, stored proxies stay unresolved, and this is `proxy` too. A closed
+    /// model answers what `lookUpProxy` does.
     ModelElement resolveProxy(ModelElement::Impl const* requester, ModelElement const& proxy) const;
 
     /// What `resolveProxy` answers outside the caller's code.
@@ -119,11 +129,12 @@ public:
 
     // The rest is for the framework.
 
+    /// Only while the model is open: a closed one has neither.
     internal::ModelGroup& group() const noexcept { return *m_group; }
+    internal::ElementRegistry& registry() const noexcept { return *m_registry; }
 
     /// The group, or null once the model is closed.
     internal::ModelGroup* findGroup() const noexcept { return m_group.get(); }
-    internal::ElementRegistry& registry() const noexcept { return *m_registry; }
 
     /// True once the last handle has gone and the elements with it.
     bool isClosed() const noexcept { return m_isClosed; }

@@ -113,7 +113,7 @@ public:
     // part of a change, so by itself it can leave the two ends of an association at odds. All of them are
     // logged, and roll back with the transaction around them.
 
-    /// The model, open or closed.
+    /// The model, open or closed. A closed one answers as an empty model with no history (see `Model::Impl`).
     Model::Impl& model() const noexcept { return *m_model.get(); }
 
     /// Raises `CannotModifyProxy` or `CannotModifyDestroyed`.
