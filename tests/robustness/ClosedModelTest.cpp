@@ -695,7 +695,9 @@ std::string outcomeOf(Row const& row, Scene& scene) noexcept {
 }
 
 TEST_P(ClosedModel, AnswersEveryCallOrRefusesItClearly) {
-    auto const& [row, moment] = GetParam();
+    // Not a structured binding: Clang 14 lets no lambda capture one.
+    Row const& row = std::get<Row>(GetParam());
+    Moment const moment = std::get<Moment>(GetParam());
     std::string outcome = "not called";
     if (moment == Moment::WHILE_IT_CLOSES)
         model->addObserver(std::make_shared<Bystander>([&] { outcome = outcomeOf(row, *this); }));
