@@ -692,7 +692,7 @@ struct Unowned {
     ElementSequence<Container> list{nullptr, false, Container::Meta::containers(), nullptr};
     StateView view{nullptr, Container::Meta::containers(), list, [this](ModelElement const&) {
                        code();
-                       return true;
+                       return isPassing;
                    }};
     StateMap map{{},
                  [this](Container::Impl* container) {
@@ -703,6 +703,7 @@ struct Unowned {
                  Chart::Meta::objectMap(),
                  nullptr};
     std::function<void()> code = [] {};
+    bool isPassing = true; ///< What the view's filter answers.
 };
 
 class Keeper : public ModelObserver {
@@ -764,6 +765,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnownedOperation{
             "MapFind", [](Unowned& kept) { std::ignore = kept.map.findElement(kept.list.at(0)); }, {0, 1, 2}},
         UnownedOperation{"ViewSize", [](Unowned& kept) { std::ignore = kept.view.size(); }, {0, 1, 2}},
+        // A filter that passes nothing has the step read the list after each call.
+        UnownedOperation{"ViewStep",
+                         [](Unowned& kept) {
+                             kept.isPassing = false;
+                             std::ignore = kept.view.begin();
+                         },
+                         {0, 1, 2}},
         UnownedOperation{
             "ViewRemoval", [](Unowned& kept) { kept.view.remove(cast<State>(kept.list.at(1))); }, {0, 2}}),
     [](auto const& info) { return std::string(info.param.name); });
