@@ -57,8 +57,8 @@ private:
     void releaseOthers() noexcept;
 
     ModelGroup* m_group = nullptr; ///< The first, and mostly the only one.
-    /// Only for the elements of several groups. Owned, and freed by `releaseOthers`, so that where there are
-    /// none, letting go costs two tests.
+    /// Only for the elements of several groups. Owned, and freed by `releaseOthers`: held by a `unique_ptr`,
+    /// it cost a loop over a filtered view and a caller map's find one instruction more for each element.
     std::vector<ModelGroup*>* m_others = nullptr;
 };
 
